@@ -1,0 +1,69 @@
+// The failure classes. Every failure carries a German message text that the error box shows.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/messages.h"
+
+namespace velmor {
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message);
+
+  const std::string& Message() const noexcept { return message_; }
+  int HelpContext() const noexcept { return 0; }
+  virtual const char* ClassName() const noexcept { return "Exception"; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+  // The code address from which the failure was raised (for the last-resort box).
+  const void* RaiseAddress() const noexcept { return raiseAddress_; }
+
+ private:
+  std::string message_;
+  const void* raiseAddress_;
+};
+
+// Declares a failure class; `defaultText` is the message when none is given.
+#define VELMOR_FAILURE_CLASS(Name, Base, defaultText)                               \
+  class Name : public Base {                                                        \
+   public:                                                                          \
+    Name() : Base(std::string(defaultText)) {}                                      \
+    explicit Name(std::string message) : Base(std::move(message)) {}                \
+    const char* ClassName() const noexcept override { return #Name; }               \
+  }
+
+VELMOR_FAILURE_CLASS(EAbort, Exception, "");
+VELMOR_FAILURE_CLASS(EConvertError, Exception, "");
+VELMOR_FAILURE_CLASS(EMathError, Exception, "");
+VELMOR_FAILURE_CLASS(EInvalidOp, EMathError, messages::kInvalidOp);
+VELMOR_FAILURE_CLASS(EZeroDivide, EMathError, messages::kZeroDivide);
+VELMOR_FAILURE_CLASS(EOverflow, EMathError, messages::kOverflow);
+VELMOR_FAILURE_CLASS(EUnderflow, EMathError, messages::kUnderflow);
+VELMOR_FAILURE_CLASS(EIntError, Exception, "");
+VELMOR_FAILURE_CLASS(EDivByZero, EIntError, messages::kDivByZero);
+VELMOR_FAILURE_CLASS(ERangeError, EIntError, messages::kRangeError);
+VELMOR_FAILURE_CLASS(EIntOverflow, EIntError, messages::kIntOverflow);
+VELMOR_FAILURE_CLASS(EOutOfMemory, Exception, messages::kOutOfMemory);
+VELMOR_FAILURE_CLASS(EInvalidPointer, Exception, messages::kInvalidPointer);
+VELMOR_FAILURE_CLASS(EInvalidCast, Exception, messages::kInvalidCast);
+VELMOR_FAILURE_CLASS(EAccessViolation, Exception, "");
+VELMOR_FAILURE_CLASS(EPrivilege, Exception, messages::kPrivilege);
+VELMOR_FAILURE_CLASS(EControlC, Exception, messages::kControlC);
+VELMOR_FAILURE_CLASS(EStackOverflow, Exception, messages::kStackOverflow);
+VELMOR_FAILURE_CLASS(EExternalException, Exception, "");
+
+#undef VELMOR_FAILURE_CLASS
+
+// Puts `argument` in place of the one "%s" of `pattern`, as plain text (the argument is
+// never read as a pattern). Raises EConvertError "Format-Ergebnis länger als 4096 Zeichen"
+// when the result would hold more than 4096 characters.
+std::string ComposeMessage(std::string_view pattern, std::string_view argument);
+
+// The error box's full-stop rule: a "." is appended when the text is not empty and its last
+// byte is above "." (code 46). A multi-byte UTF-8 character ends in a byte above 127.
+std::string ApplyFullStopRule(std::string text);
+
+}  // namespace velmor

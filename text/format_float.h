@@ -1,0 +1,28 @@
+// Showing a number with four decimals.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/extended.h"
+
+namespace velmor {
+
+// The one picture the program shows numbers with.
+inline constexpr std::string_view kFourDecimals = "0.0000";
+
+// The text of `value` with the picture "0.0000" (the only picture supported; any other
+// raises std::invalid_argument). The "." is written as DecimalSeparator.
+//
+// The value is first reduced to 18 significant digits, then rounded to four decimals by the
+// first dropped digit alone (halves away from zero). From an 18-digit form of 10^18 on, the
+// exponent form with 15 significant digits is written instead. With DecimalSeparator ',':
+//   0 -> "0,0000"      -0 -> "0,0000"       2/3 -> "0,6667"      0.03125 -> "0,0313"
+//   -0.00007 -> "-0,0001"   -0.00003 -> "-0,0000"   -0.0000099 -> "0,0000"
+//   999999999999737856 -> "999999999999737856,0000"   1e18 -> "1E18"
+//   1.5e20 -> "1,5E20"   2^60 -> "1,15292150460685E18"   inf -> "INF"   NaN -> "NAN"
+// Patterns the processor itself refuses as operands (an unnormal: exponent field neither 0
+// nor all ones, integer bit 0) show "NAN"; pseudo-denormals (exponent field 0) show zero.
+std::string FormatFloat(std::string_view picture, Extended value);
+
+}  // namespace velmor

@@ -1,0 +1,31 @@
+// Reading a number from the text of an input field.
+#pragma once
+
+#include <string_view>
+
+#include "core/extended.h"
+
+namespace velmor {
+
+// The value of `text` (UTF-8, taken exactly as the field holds it), or EConvertError
+// "'<text>' ist kein gültiger Fließkommawert" (or "Format-Ergebnis länger als 4096
+// Zeichen" for a text of more than 4061 characters).
+//
+// Syntax: blanks (code 32 only), an optional sign, digits with at most one DecimalSeparator
+// (at least one digit or the separator), an optional exponent "E"/"e" with optional sign and
+// digits (missing digits mean 0; 0..4999), blanks, end.
+// Value: every mantissa digit accumulated as M = M*10 + d in Extended (a rounding at each
+// step), then scaled by 10^(X - F) with the factors 10^r, 10^(32*(q mod 16)),
+// 10^(512*(k/512)); a "-" negates (so "-0" is negative zero). Overflow fails; underflow
+// gives a subnormal or zero.
+//
+// Examples with DecimalSeparator ',':
+//   "  5 " -> 5      ",5" -> 0.5      "5," -> 5      "," -> 0      "-," -> -0
+//   "1E" -> 1        "1e+" -> 1       "2,5E+3" -> 2500   ",E5" -> 0   "1E-4999" -> 0
+//   "1.5", "- 5", "5-", "E5", "1 000", "\t5", "1E4999", "1E5000", "1,2E4932", "" -> fail
+//
+// The caller's x87 control word is the same after the call as before, on success and on
+// failure, and no exception flag is left pending.
+Extended StrToFloat(std::string_view text);
+
+}  // namespace velmor

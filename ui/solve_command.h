@@ -1,0 +1,44 @@
+// The solve command without the window: what "Lösung" computes and which texts it shows.
+//
+// Kept free of Qt so that the window and velmor-cli run the very same steps.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/solver.h"
+
+namespace velmor {
+
+namespace command_texts {
+inline constexpr std::string_view kZero = "0";  // the one text of Edit1 refused unconverted
+inline constexpr std::string_view kZeroAText = "a muss ungleich Null sein!";
+inline constexpr std::string_view kZeroAStored = "a muss ungleich Null sein!!";
+inline constexpr std::string_view kErrorMark = "Fehler";  // written into Edit1 after a hint
+inline constexpr std::string_view kTwoRoots = "genau 2 Lösungen";
+inline constexpr std::string_view kDoubleRoot = "genau 1 Lösung (doppelte Nullstelle!)";
+inline constexpr std::string_view kNoRealRoot = "keine Lösung";
+}  // namespace command_texts
+
+struct SolveCommandResult {
+  enum class Kind {
+    Hint,     // show `hint`, then write "Fehler" into Edit1; the result fields stay
+    Results,  // write the four result texts
+  };
+  Kind kind = Kind::Results;
+  std::string hint;
+  SolveOutcome outcome = SolveOutcome::ZeroA;
+  // The texts of Label12 (D), Label13 (x1), Label14 (x2) and Label15 (verdict). For
+  // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
+  std::string discriminant, x1, x2, verdict;
+};
+
+// Runs the solve command on the three field texts, taken exactly as the fields hold them:
+// the "0" check, then StrToFloat and a store for a, b and c in turn, then SolveQuadratic and
+// FormatFloat("0.0000") of the stored values. Failures (EConvertError, EOverflow, ...) leave
+// it at once, with the values stored so far kept in `values`.
+SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bText,
+                                   std::string_view cText, SolverValues& values,
+                                   RootFormula formula = RootFormula::Sound);
+
+}  // namespace velmor
