@@ -1,0 +1,31 @@
+#include "core/exceptions.h"
+
+#include "core/utf8.h"
+
+namespace velmor {
+
+// Not inlined, so that the return address is the code that constructs the failure.
+__attribute__((noinline)) Exception::Exception(std::string message)
+    : message_(std::move(message)), raiseAddress_(__builtin_return_address(0)) {}
+
+std::string ComposeMessage(std::string_view pattern, std::string_view argument) {
+  const auto slot = pattern.find("%s");
+  if (slot == std::string_view::npos) return std::string(pattern);
+  const std::size_t characters =
+      utf8::CountCharacters(pattern) - 2 + utf8::CountCharacters(argument);
+  if (characters > messages::kMaxComposedCharacters)
+    throw EConvertError(std::string(messages::kFormatTooLong));
+  std::string text;
+  text.reserve(pattern.size() - 2 + argument.size());
+  text.append(pattern.substr(0, slot));
+  text.append(argument);
+  text.append(pattern.substr(slot + 2));
+  return text;
+}
+
+std::string ApplyFullStopRule(std::string text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text.push_back('.');
+  return text;
+}
+
+}  // namespace velmor

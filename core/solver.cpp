@@ -1,0 +1,59 @@
+#include "core/solver.h"
+
+#include <cmath>
+
+#include "core/fpu.h"
+
+namespace velmor {
+namespace {
+
+Extended W(const Real6& value) { return Real6ToExtended(value); }
+
+// Stores a result: first the processor's failure flags raised while computing it, then the
+// narrowing with its own overflow check.
+void Store(Extended value, Real6& destination) {
+  fpu::RaiseOnFailureFlags(fpu::StatusAfter(value));
+  ExtendedToReal6(value, destination);
+}
+
+}  // namespace
+
+SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
+  if (v.a.IsZero()) return SolveOutcome::ZeroA;
+  fpu::ClearExceptions();
+
+  Store(W(v.b) / W(v.a), v.p);
+  Store(W(v.c) / W(v.a), v.q);
+  const Extended halfP = W(v.p) * 0.5L;
+  Store(halfP * halfP - W(v.q), v.D);
+
+  const Extended d = W(v.D);
+  if (d > 0) {
+    const Extended t = -W(v.p) * 0.5L;
+    const Extended r = std::sqrt(d);
+    if (formula == RootFormula::Naive || t == 0) {
+      Store(r + t, v.x1);
+      Store(t - r, v.x2);
+    } else if (t > 0) {
+      // r + t adds two positive terms; the smaller root follows from x1 * x2 = q.
+      Store(r + t, v.x1);
+      Store(W(v.q) / W(v.x1), v.x2);
+    } else {
+      Store(t - r, v.x2);
+      Store(W(v.q) / W(v.x2), v.x1);
+    }
+    return SolveOutcome::TwoRoots;
+  }
+  if (d == 0) {
+    Store(-W(v.p) * 0.5L, v.x1);  // exact; -0 narrows to six zero bytes
+    return SolveOutcome::DoubleRoot;
+  }
+  return SolveOutcome::NoRealRoot;
+}
+
+void ResetSolverValues(SolverValues& values) noexcept {
+  for (Real6* field : {&values.a, &values.b, &values.c, &values.p, &values.q, &values.D})
+    *field = Real6{};
+}
+
+}  // namespace velmor

@@ -1,0 +1,152 @@
+#include "text/format_float.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "text/number_settings.h"
+#include "text/power_scaling.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kFormDigits = 18;
+constexpr Extended kTenTo18 = 1e18L;  // exact: 5^18 < 2^64
+
+// ±0.d1 d2 ... d(count) × 10^exponent; digits without trailing zeros, empty for zero.
+struct DecimalForm {
+  int exponent = 0;
+  bool negative = false;
+  int count = 0;
+  char digits[kFormDigits] = {};
+};
+
+enum class Special { None, Infinity, NaN };
+
+// Infinities and NaNs by their exponent field of all ones; a pattern whose integer bit is
+// clear under a non-zero exponent field is no operand the processor accepts, so it shows
+// as NaN too.
+Special Classify(const ExtendedBits& bits) {
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  if (bits.biasedExponent() == 0) return Special::None;
+  if (!(bits.significand & kIntegerBit)) return Special::NaN;
+  if (bits.biasedExponent() == 0x7FFF)
+    return (bits.significand & ~kIntegerBit) ? Special::NaN : Special::Infinity;
+  return Special::None;
+}
+
+// The value reduced to exactly 18 significant digits (the first may be 0 only below
+// 10^-200). A biased exponent field of 0 (zero, subnormal) gives the zero form.
+DecimalForm EighteenDigits(Extended x) {
+  DecimalForm form;
+  const ExtendedBits bits = BitsOf(x);
+  if (bits.biasedExponent() == 0) return form;
+
+  // Decimal exponent estimate: log10(2) ~ 19728 / 65536; right or one too small.
+  const int binaryExponent = bits.biasedExponent() - kExtendedBias;
+  int exponent = ((binaryExponent * 19728) >> 16) + 1;
+
+  Extended s = std::rint(ScaleByPowerOfTen(std::fabs(x), kFormDigits - exponent));
+  if (s >= kTenTo18) {
+    s = s / 10;
+    ++exponent;
+  }
+  s = std::rint(s);
+  // s reaches 10^18 again only when the estimate was one too small and the scaled value
+  // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
+  if (s >= kTenTo18) {
+    s = kTenTo18 / 10;
+    ++exponent;
+  }
+
+  std::uint64_t n = static_cast<std::uint64_t>(s);
+  for (int i = kFormDigits - 1; i >= 0; --i) {
+    form.digits[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  }
+  form.count = kFormDigits;
+  form.exponent = exponent;
+  form.negative = bits.negative();
+  return form;
+}
+
+// Keeps `limit` significant digits at most, and at most `places` decimals unless
+// `places` is unlimited, rounding by the first dropped digit alone (5 or more rounds the
+// magnitude up). The negative flag stays even when no digit is left.
+constexpr int kUnlimited = -1;
+
+DecimalForm RoundForm(DecimalForm form, int limit, int places) {
+  if (form.count == 0) return form;
+  int k = places == kUnlimited ? limit : form.exponent + places;
+  if (k < 0) return DecimalForm{};
+  if (k > limit) k = limit;
+  if (k < form.count) {
+    if (form.digits[k] >= '5') {
+      int j = k - 1;
+      while (j >= 0 && form.digits[j] == '9') --j;  // a digit that becomes ten is dropped
+      if (j < 0) {
+        form.digits[0] = '1';
+        form.count = 1;
+        ++form.exponent;
+      } else {
+        ++form.digits[j];
+        form.count = j + 1;
+      }
+    } else {
+      form.count = k;
+    }
+  }
+  while (form.count > 0 && form.digits[form.count - 1] == '0') --form.count;
+  return form;
+}
+
+char DigitAt(const DecimalForm& form, int position) {  // position 1 is d1
+  return position >= 1 && position <= form.count ? form.digits[position - 1] : '0';
+}
+
+// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
+std::string ExponentText(const DecimalForm& eighteen) {
+  const DecimalForm form = RoundForm(eighteen, 15, kUnlimited);
+  std::string text;
+  if (form.negative) text.push_back('-');
+  text.push_back(form.digits[0]);
+  if (form.count > 1) {
+    text.push_back(DecimalSeparator);
+    text.append(form.digits + 1, form.count - 1);
+  }
+  text.push_back('E');
+  text.append(std::to_string(form.exponent - 1));
+  return text;
+}
+
+}  // namespace
+
+std::string FormatFloat(std::string_view picture, Extended value) {
+  if (picture != kFourDecimals)
+    throw std::invalid_argument("FormatFloat supports the picture \"0.0000\" only");
+
+  switch (Classify(BitsOf(value))) {
+    case Special::Infinity: return "INF";
+    case Special::NaN: return "NAN";
+    case Special::None: break;
+  }
+
+  constexpr int kPlaces = 4;
+  const DecimalForm eighteen = EighteenDigits(value);
+  const DecimalForm form = RoundForm(eighteen, kFormDigits, kPlaces);
+  if (form.exponent > kFormDigits) return ExponentText(eighteen);
+
+  char text[1 + kFormDigits + 1 + kPlaces];
+  int length = 0;
+  if (form.negative) text[length++] = '-';
+  if (form.exponent >= 1) {
+    for (int i = 1; i <= form.exponent; ++i) text[length++] = DigitAt(form, i);
+  } else {
+    text[length++] = '0';
+  }
+  text[length++] = DecimalSeparator;
+  for (int j = 1; j <= kPlaces; ++j) text[length++] = DigitAt(form, form.exponent + j);
+  return std::string(text, length);
+}
+
+}  // namespace velmor

@@ -1,0 +1,136 @@
+#include "text/str_to_float.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/exceptions.h"
+#include "core/fpu.h"
+#include "core/utf8.h"
+#include "text/number_settings.h"
+#include "text/power_scaling.h"
+
+namespace velmor {
+namespace {
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The parts of a text that passed the syntax check.
+struct NumberText {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  std::int32_t exponent = 0;  // 0..4999
+};
+
+// Reads the syntax; false when the text is no number.
+bool Parse(std::string_view text, char separator, NumberText& number) {
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  const auto takeDigits = [&] {
+    const std::size_t start = i;
+    while (i < end && IsDigit(text[i])) ++i;
+    return text.substr(start, i - start);
+  };
+
+  while (i < end && text[i] == ' ') ++i;
+  if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+
+  const std::size_t mantissaStart = i;
+  number.integerDigits = takeDigits();
+  if (i < end && text[i] == separator) {
+    ++i;
+    number.fractionDigits = takeDigits();
+  }
+  if (i == mantissaStart) return false;  // neither a digit nor the separator
+
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    // Digits are taken while the value so far is below 500: 0..4999 fit, a fifth digit
+    // after four is left behind and fails the end check below.
+    std::int32_t exponent = 0;
+    while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    number.exponent = negativeExponent ? -exponent : exponent;
+  }
+
+  while (i < end && text[i] == ' ') ++i;
+  return i == end;
+}
+
+// M = M * 10 + d for every digit, each operation rounded to Extended. While the value
+// stays below 2^64 both operations are exact, so that stretch runs in integers.
+Extended Accumulate(std::string_view integerDigits, std::string_view fractionDigits) {
+  std::uint64_t exact = 0;
+  Extended m = 0;
+  bool inexact = false;
+  for (std::string_view digits : {integerDigits, fractionDigits}) {
+    for (char ch : digits) {
+      const unsigned d = static_cast<unsigned>(ch - '0');
+      if (!inexact) {
+        std::uint64_t next;
+        if (!__builtin_mul_overflow(exact, 10u, &next) && !__builtin_add_overflow(next, d, &next)) {
+          exact = next;
+          continue;
+        }
+        inexact = true;
+        m = static_cast<Extended>(exact);
+      }
+      m = m * 10;
+      m = m + d;
+    }
+  }
+  return inexact ? m : static_cast<Extended>(exact);
+}
+
+// Saves the caller's control word and sets the conversion's own; restores on leaving.
+class ConversionSettings {
+ public:
+  ConversionSettings() : saved_(fpu::ControlWord()) {
+    fpu::ClearExceptions();
+    fpu::SetControlWord(fpu::kStandingControlWord);
+  }
+  ~ConversionSettings() {
+    fpu::ClearExceptions();
+    fpu::SetControlWord(saved_);
+  }
+  ConversionSettings(const ConversionSettings&) = delete;
+  ConversionSettings& operator=(const ConversionSettings&) = delete;
+
+ private:
+  std::uint16_t saved_;
+};
+
+// Below this scale exponent the value is zero whatever the digits: 10^5120 and beyond are
+// not among the factors.
+constexpr std::int64_t kZeroScale = -5120;
+
+[[noreturn]] void RaiseNotANumber(std::string_view text) {
+  throw EConvertError(ComposeMessage(messages::kInvalidFloat, utf8::Sanitize(text)));
+}
+
+}  // namespace
+
+Extended StrToFloat(std::string_view text) {
+  NumberText number;
+  if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
+
+  Extended value;
+  std::uint16_t status;
+  {
+    ConversionSettings settings;
+    value = Accumulate(number.integerDigits, number.fractionDigits);
+    status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
+    const std::int64_t n = std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
+    if (n <= kZeroScale)
+      value = 0;
+    else
+      value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
+    if (number.negative) value = -value;
+    status |= fpu::StatusAfter(value);
+  }
+  if (status & (fpu::kOverflow | fpu::kInvalid)) RaiseNotANumber(text);
+  return value;
+}
+
+}  // namespace velmor

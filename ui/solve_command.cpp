@@ -1,0 +1,57 @@
+#include "ui/solve_command.h"
+
+#include "text/format_float.h"
+#include "text/str_to_float.h"
+
+namespace velmor {
+namespace {
+
+std::string Show(const Real6& stored) { return FormatFloat(kFourDecimals, Real6ToExtended(stored)); }
+
+SolveCommandResult Hint(std::string_view text) {
+  SolveCommandResult result;
+  result.kind = SolveCommandResult::Kind::Hint;
+  result.hint = text;
+  return result;
+}
+
+}  // namespace
+
+SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bText,
+                                   std::string_view cText, SolverValues& values,
+                                   RootFormula formula) {
+  // Byte for byte: no other way of writing zero is refused before the conversion.
+  if (aText == command_texts::kZero) return Hint(command_texts::kZeroAText);
+
+  // Each coefficient is stored before the next text is read, so the first failing field
+  // or store decides which failure is raised.
+  ExtendedToReal6(StrToFloat(aText), values.a);
+  ExtendedToReal6(StrToFloat(bText), values.b);
+  ExtendedToReal6(StrToFloat(cText), values.c);
+
+  const SolveOutcome outcome = SolveQuadratic(values, formula);
+  if (outcome == SolveOutcome::ZeroA) return Hint(command_texts::kZeroAStored);
+
+  SolveCommandResult result;
+  result.outcome = outcome;
+  switch (outcome) {
+    case SolveOutcome::TwoRoots:
+      result.x1 = Show(values.x1);
+      result.x2 = Show(values.x2);
+      result.verdict = command_texts::kTwoRoots;
+      break;
+    case SolveOutcome::DoubleRoot:
+      result.x1 = Show(values.x1);
+      result.x2 = result.x1;
+      result.verdict = command_texts::kDoubleRoot;
+      break;
+    case SolveOutcome::NoRealRoot:
+    case SolveOutcome::ZeroA:
+      result.verdict = command_texts::kNoRealRoot;
+      break;
+  }
+  result.discriminant = Show(values.D);
+  return result;
+}
+
+}  // namespace velmor
