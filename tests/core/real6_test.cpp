@@ -1,0 +1,184 @@
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+
+#include "core/exceptions.h"
+#include "core/real6.h"
+#include "support/extended_literals.h"
+
+namespace velmor {
+namespace {
+
+using testing::Bytes;
+using testing::Hex;
+using testing::Pow2;
+
+Real6 Narrow(Extended x) {
+  Real6 stored;
+  ExtendedToReal6(x, stored);
+  return stored;
+}
+
+// Values and their bytes in memory order.
+TEST(Real6, BytesOfKnownValues) {
+  const struct {
+    Extended value;
+    const char* bytes;
+  } cases[] = {
+      {0, "00 00 00 00 00 00"},
+      {1, "81 00 00 00 00 00"},
+      {0.25L, "7F 00 00 00 00 00"},
+      {3, "82 00 00 00 00 40"},
+      {-3, "82 00 00 00 00 C0"},
+      {7, "83 00 00 00 00 60"},
+      {-10000000000.0L, "A2 00 00 F9 02 95"},
+      {1099511627778.0L, "A9 01 00 00 00 00"},  // 2^40 + 2
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Hex(Narrow(c.value)), c.bytes) << static_cast<double>(c.value);
+    EXPECT_EQ(Real6ToExtended(Bytes(c.bytes)), c.value) << c.bytes;
+  }
+}
+
+TEST(Real6, NarrowingRoundsHalfwayAwayFromZeroAndAtTheLimits) {
+  const Extended largest = Pow2(127) - Pow2(87);
+  const Extended smallest = Pow2(-128);
+  const struct {
+    Extended value, stored;
+    const char* why;
+  } cases[] = {
+      {Pow2(40) + 1, Pow2(40) + 2, "halfway goes up, not to even"},
+      {-(Pow2(40) + 1), -(Pow2(40) + 2), "and away from zero when negative"},
+      {Pow2(40) + 1 - Pow2(-23), Pow2(40), "just below halfway"},
+      {Pow2(41) - 1, Pow2(41), "carry out of 40 bits"},
+      {largest, largest, "largest Real6"},
+      {Pow2(127) - Pow2(86) - Pow2(63), largest, "next Extended below the overflow limit"},
+      {smallest, smallest, "smallest Real6"},
+      {smallest - Pow2(-169), smallest, "rounds up to the smallest"},
+      {smallest - Pow2(-169) - Pow2(-192), 0, "just below: flushed"},
+      {1e-39L, 0, "below the range"},
+      {-1e-40L, 0, "negative below the range"},
+      {-0.0L, 0, "negative zero"},
+      {std::numeric_limits<Extended>::denorm_min(), 0, "subnormal"},
+  };
+  for (const auto& c : cases) {
+    const Real6 stored = Narrow(c.value);
+    EXPECT_EQ(Real6ToExtended(stored), c.stored) << c.why;
+    if (c.stored == 0) {
+      EXPECT_EQ(Hex(stored), "00 00 00 00 00 00") << c.why;
+    }
+  }
+  EXPECT_FALSE(std::signbit(Real6ToExtended(Narrow(-1e-40L))));
+}
+
+TEST(Real6, NarrowingFailsAboveTheRangeAndKeepsTheDestination) {
+  const Extended tooLarge[] = {
+      Pow2(127) - Pow2(86), -(Pow2(127) - Pow2(86)), Pow2(127), 1e39L,
+      std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+      std::numeric_limits<Extended>::quiet_NaN(),
+  };
+  for (Extended x : tooLarge) {
+    Real6 stored = Narrow(1);
+    try {
+      ExtendedToReal6(x, stored);
+      ADD_FAILURE() << "no failure for " << static_cast<double>(x);
+    } catch (const EOverflow& failure) {
+      EXPECT_EQ(failure.Message(), "Überlauf bei Fließkommaoperation");
+    }
+    EXPECT_EQ(Hex(stored), "81 00 00 00 00 00");
+  }
+}
+
+TEST(Real6, ExponentByteZeroIsZeroWhateverTheOtherBits) {
+  for (const char* pattern : {"00 FF FF FF FF FF", "00 00 00 00 00 80"}) {
+    const Extended widened = Real6ToExtended(Bytes(pattern));
+    EXPECT_EQ(widened, 0) << pattern;
+    EXPECT_FALSE(std::signbit(widened)) << pattern;
+    EXPECT_TRUE(Bytes(pattern).IsZero());
+  }
+}
+
+TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
+  std::mt19937_64 random(20261215);
+  for (int i = 0; i < 1000000; ++i) {
+    Real6 pattern;
+    const std::uint64_t bits = random();
+    for (int b = 0; b < 6; ++b) pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
+    if (i % 16 == 0) pattern.bytes[0] = 0;
+    const Real6 back = Narrow(Real6ToExtended(pattern));
+    if (pattern.IsZero())
+      ASSERT_EQ(Hex(back), "00 00 00 00 00 00") << Hex(pattern);
+    else
+      ASSERT_EQ(back, pattern) << Hex(pattern);
+  }
+}
+
+// ---- Narrowing against exact rational rounding ----
+
+mpq_class Exact(Extended x) {
+  const ExtendedBits bits = BitsOf(x);
+  mpz_class m;
+  mpz_import(m.get_mpz_t(), 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
+  mpq_class value(m);
+  const int e = bits.biasedExponent() - kExtendedBias - 63;
+  if (e >= 0) value *= mpq_class(mpz_class(1) << e);
+  else value /= mpq_class(mpz_class(1) << -e);
+  return bits.negative() ? mpq_class(-value) : value;
+}
+
+mpq_class PowerOfTwo(int e) {
+  return e >= 0 ? mpq_class(mpz_class(1) << e) : mpq_class(1, mpz_class(1) << -e);
+}
+
+// The Real6 value nearest to x, halfway cases away from zero; nullopt above the range.
+std::optional<mpq_class> RoundTo40Bits(const mpq_class& x) {
+  const mpq_class magnitude = abs(x);
+  if (magnitude == 0) return mpq_class(0);
+  int binade = 0;  // 2^binade <= magnitude < 2^(binade + 1)
+  while (PowerOfTwo(binade) > magnitude) --binade;
+  while (PowerOfTwo(binade + 1) <= magnitude) ++binade;
+  const mpq_class unit = PowerOfTwo(binade - 39);
+  const mpq_class scaled = magnitude / unit;
+  mpz_class units = scaled.get_num() / scaled.get_den();  // floor, magnitude is positive
+  if (scaled - mpq_class(units) >= mpq_class(1, 2)) ++units;
+  const mpq_class rounded = mpq_class(units) * unit;
+  if (rounded >= PowerOfTwo(127)) return std::nullopt;
+  if (rounded < PowerOfTwo(-128)) return mpq_class(0);
+  return x < 0 ? mpq_class(-rounded) : rounded;
+}
+
+TEST(Real6, NarrowingAgreesWithExactRoundingNearMidpointsAndLimits) {
+  std::mt19937_64 random(4711);
+  const int exponents[] = {-130, -129, -128, -127, -1, 0, 1, 40, 125, 126, 127};
+  for (int i = 0; i < 200000; ++i) {
+    const int e = i % 3 == 0 ? static_cast<int>(random() % 300) - 150 : exponents[random() % std::size(exponents)];
+    // Significands right at, just below and just above the 40-bit midpoint, or random.
+    std::uint64_t m = random() | (std::uint64_t{1} << 63);
+    switch (random() % 4) {
+      case 0: m = (m & ~((std::uint64_t{1} << 24) - 1)) | (std::uint64_t{1} << 23); break;
+      case 1: m = (m & ~((std::uint64_t{1} << 24) - 1)) | ((std::uint64_t{1} << 23) - 1); break;
+      case 2: m = (m & ~((std::uint64_t{1} << 24) - 1)) | ((std::uint64_t{1} << 23) + 1); break;
+      default: break;
+    }
+    if (random() % 8 == 0) m |= ~std::uint64_t{0} << 24;  // carries into the next binade
+    ExtendedBits bits{m, static_cast<std::uint16_t>((random() & 1 ? 0x8000 : 0) | (e + kExtendedBias))};
+    const Extended x = FromBits(bits);
+    const auto expected = RoundTo40Bits(Exact(x));
+    Real6 stored = Narrow(7);
+    try {
+      ExtendedToReal6(x, stored);
+      ASSERT_TRUE(expected.has_value()) << "no overflow for bits " << std::hex << m << " e=" << std::dec << e;
+      ASSERT_EQ(Exact(Real6ToExtended(stored)), *expected) << std::hex << m << " e=" << std::dec << e;
+    } catch (const EOverflow&) {
+      ASSERT_FALSE(expected.has_value()) << "overflow for bits " << std::hex << m << " e=" << std::dec << e;
+      ASSERT_EQ(Real6ToExtended(stored), 7);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmor
