@@ -16,10 +16,11 @@ namespace velmor::fpu {
 inline constexpr std::uint16_t kAllExceptionsMasked = 0x003F;
 inline constexpr std::uint16_t kPrecision64 = 0x0300;  // PC = 11: 64-bit significand
 inline constexpr std::uint16_t kRoundNearest = 0x0000; // RC = 00: to nearest, ties to even
+inline constexpr std::uint16_t kReservedBit = 0x0040;  // always reads as 1
 
 // The standing settings: 64-bit precision, round to nearest even, all exceptions masked.
 inline constexpr std::uint16_t kStandingControlWord =
-    kAllExceptionsMasked | kPrecision64 | kRoundNearest;
+    kAllExceptionsMasked | kPrecision64 | kRoundNearest | kReservedBit;
 
 // Status word flags.
 inline constexpr std::uint16_t kInvalid = 0x0001;

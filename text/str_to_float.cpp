@@ -112,24 +112,24 @@ constexpr std::int64_t kZeroScale = -5120;
 }  // namespace
 
 Extended StrToFloat(std::string_view text) {
-  NumberText number;
-  if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
-
-  Extended value;
-  std::uint16_t status;
+  bool valid;
+  Extended value = 0;
+  std::uint16_t status = 0;
   {
-    ConversionSettings settings;
-    value = Accumulate(number.integerDigits, number.fractionDigits);
-    status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
-    const std::int64_t n = std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
-    if (n <= kZeroScale)
-      value = 0;
-    else
-      value = ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
-    if (number.negative) value = -value;
-    status |= fpu::StatusAfter(value);
+    ConversionSettings settings;  // also clears the flags the caller left pending
+    NumberText number;
+    valid = Parse(text, DecimalSeparator, number);
+    if (valid) {
+      value = Accumulate(number.integerDigits, number.fractionDigits);
+      status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
+      const std::int64_t n =
+          std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
+      value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
+      if (number.negative) value = -value;
+      status |= fpu::StatusAfter(value);
+    }
   }
-  if (status & (fpu::kOverflow | fpu::kInvalid)) RaiseNotANumber(text);
+  if (!valid || (status & (fpu::kOverflow | fpu::kInvalid))) RaiseNotANumber(text);
   return value;
 }
 
