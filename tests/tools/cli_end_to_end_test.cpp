@@ -1,0 +1,159 @@
+// The real velmor-cli, run as a process: its contract on standard input, output, error and
+// exit code.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadWhole(const std::string& path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[65536];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+    std::fclose(file);
+  }
+  return text;
+}
+
+// Runs velmor-cli with `arguments`, `input` on standard input, and a fixed C locale.
+Outcome RunCli(const std::vector<std::string>& arguments, const std::string& input) {
+  const std::string base = ::testing::TempDir() + "velmor_cli_" + std::to_string(::getpid());
+  const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
+  if (std::FILE* file = std::fopen(inPath.c_str(), "wb")) {
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+  std::vector<char*> argv{const_cast<char*>(VELMOR_CLI_PATH)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  char localeSetting[] = "LC_ALL=C";
+  char* envp[] = {localeSetting, nullptr};
+
+  Outcome outcome;
+  pid_t pid;
+  if (posix_spawn(&pid, VELMOR_CLI_PATH, &actions, nullptr, argv.data(), envp) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  outcome.out = ReadWhole(outPath);
+  outcome.err = ReadWhole(errPath);
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  return outcome;
+}
+
+void ExpectSuccess(const Outcome& outcome, const std::string& expectedOut) {
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.out, expectedOut);
+  EXPECT_EQ(outcome.err, "");
+}
+
+TEST(CliEndToEnd, Solve) {
+  ExpectSuccess(RunCli({"solve", "--separator", ","},
+                       "1\t-3\t2\n"
+                       "1\t2\t1\n"
+                       "1\t0\t1\n"
+                       "0\t\t\n"
+                       "1\tabc\t2\n"
+                       "1\t-3\n"
+                       "1E39\t1\t1\n"
+                       "1\t-3\t2\r\n"
+                       "1\t-10000000000\t1"),  // no "\n" after the last line
+                "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n"
+                "ok\t0,0000\t-1,0000\t-1,0000\tgenau 1 Lösung (doppelte Nullstelle!)\n"
+                "ok\t-1,0000\t\t\tkeine Lösung\n"
+                "hint\ta muss ungleich Null sein!\n"
+                "error\t'abc' ist kein gültiger Fließkommawert.\n"
+                "error\tDie Zeile hat nicht genau drei durch Tabulatoren getrennte Felder.\n"
+                "error\tÜberlauf bei Fließkommaoperation.\n"
+                "error\t'2\r' ist kein gültiger Fließkommawert.\n"
+                "ok\t2,49999999999872E19\t10000000000,0000\t0,0000\tgenau 2 Lösungen\n");
+}
+
+TEST(CliEndToEnd, SolveWithNaiveRootsAndValues) {
+  ExpectSuccess(RunCli({"solve", "--naive-roots", "--values", "--separator", "."},
+                       "1\t-10000000000\t1\n00\t1\t1\n"),
+                "ok\t2.49999999999872E19\t10000000000.0000\t0.0013\tgenau 2 Lösungen"
+                "\t810000000000\ta20000f90295\t810000000000\ta20000f90295\t810000000000"
+                "\tc1acc5eb782d\ta20000f90215\t770000dc5c28\n"
+                "hint\ta muss ungleich Null sein!!\t000000000000\t810000000000\t810000000000"
+                "\t000000000000\t000000000000\t000000000000\t000000000000\t000000000000\n");
+}
+
+TEST(CliEndToEnd, ReadAndFormat) {
+  ExpectSuccess(RunCli({"read", "--separator", ","}, "1,5\n-,\n1.5\n\n"),
+                "ok\t3fffc000000000000000\n"
+                "ok\t80000000000000000000\n"
+                "error\t'1.5' ist kein gültiger Fließkommawert.\n"
+                "error\t'' ist kein gültiger Fließkommawert.\n");
+  ExpectSuccess(RunCli({"format", "--separator", ","},
+                       "3fffc000000000000000\n7fff8000000000000000\nxyz\n"),
+                "1,5000\nINF\nerror\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.\n");
+}
+
+// Without --separator the locale decides; under the C locale that is ".".
+TEST(CliEndToEnd, SeparatorFromTheLocale) {
+  ExpectSuccess(RunCli({"read"}, "1.5\n"), "ok\t3fffc000000000000000\n");
+  ExpectSuccess(RunCli({"format"}, "3fffc000000000000000\n"), "1.5000\n");
+}
+
+// Far more than one block of input and of output.
+TEST(CliEndToEnd, ManyLines) {
+  constexpr int kLines = 300000;
+  std::string input, expected;
+  for (int i = 0; i < kLines; ++i) {
+    input += "1\t-3\t2\n";
+    expected += "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen\n";
+  }
+  const Outcome outcome = RunCli({"solve", "--separator", "."}, input);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_TRUE(outcome.out == expected) << "output of " << outcome.out.size() << " bytes differs";
+}
+
+TEST(CliEndToEnd, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"solvee"},
+      {"solve", "--unknown"},
+      {"read", "--values"},
+      {"format", "--naive-roots"},
+      {"solve", "--separator"},
+      {"solve", "--separator", ",,"},
+      {"solve", "--separator", "\xc3\xa4"},
+  };
+  for (const auto& arguments : cases) {
+    const Outcome outcome = RunCli(arguments, "1\t-3\t2\n");
+    EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(outcome.out, "") << ::testing::PrintToString(arguments);
+    EXPECT_EQ(outcome.err.rfind("velmor-cli: ", 0), 0u) << outcome.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "tools/cli_lines.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "core/exceptions.h"
+#include "text/format_float.h"
+#include "text/str_to_float.h"
+#include "tools/cli_texts.h"
+#include "ui/solve_command.h"
+
+namespace velmor::cli {
+namespace {
+
+constexpr char kFieldSeparator = '\t';
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::size_t kExtendedHexLength = 20;
+
+void AppendField(std::string_view text, std::string& out) {
+  out.push_back(kFieldSeparator);
+  out.append(text);
+}
+
+void AppendError(std::string_view message, std::string& out) {
+  out.append(texts::kError);
+  AppendField(message, out);
+}
+
+// `bits` as `digits` hex digits, most significant first.
+void AppendHex(std::uint64_t bits, int digits, std::string& out) {
+  char buffer[16];
+  for (int i = digits - 1; i >= 0; --i) {
+    buffer[i] = kHexDigits[bits & 0xF];
+    bits >>= 4;
+  }
+  out.append(buffer, static_cast<std::size_t>(digits));
+}
+
+void AppendStoredValues(const SolverValues& values, std::string& out) {
+  for (const Real6* value : {&values.a, &values.b, &values.c, &values.p, &values.q, &values.D,
+                             &values.x1, &values.x2}) {
+    out.push_back(kFieldSeparator);
+    AppendReal6Hex(*value, out);
+  }
+}
+
+// The three fields of a solve line, or false when the line holds more or fewer than three.
+bool SplitThreeFields(std::string_view line, std::array<std::string_view, 3>& fields) {
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* start = begin;
+  for (int i = 0; i < 2; ++i) {
+    const void* tab = std::memchr(start, kFieldSeparator, static_cast<std::size_t>(end - start));
+    if (!tab) return false;
+    const char* stop = static_cast<const char*>(tab);
+    fields[i] = std::string_view(start, static_cast<std::size_t>(stop - start));
+    start = stop + 1;
+  }
+  fields[2] = std::string_view(start, static_cast<std::size_t>(end - start));
+  return std::memchr(start, kFieldSeparator, fields[2].size()) == nullptr;
+}
+
+int HexValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+// The Extended written as 20 hex digits, or false for any other text.
+bool ParseExtendedHex(std::string_view text, ExtendedBits& bits) {
+  if (text.size() != kExtendedHexLength) return false;
+  std::uint64_t high = 0, low = 0;
+  for (std::size_t i = 0; i < kExtendedHexLength; ++i) {
+    const int digit = HexValue(text[i]);
+    if (digit < 0) return false;
+    std::uint64_t& part = i < 4 ? high : low;
+    part = part << 4 | static_cast<std::uint64_t>(digit);
+  }
+  bits.signExponent = static_cast<std::uint16_t>(high);
+  bits.significand = low;
+  return true;
+}
+
+}  // namespace
+
+void AppendReal6Hex(const Real6& value, std::string& out) {
+  for (std::uint8_t byte : value.bytes) {
+    out.push_back(kHexDigits[byte >> 4]);
+    out.push_back(kHexDigits[byte & 0xF]);
+  }
+}
+
+void AppendExtendedHex(Extended value, std::string& out) {
+  const ExtendedBits bits = BitsOf(value);
+  AppendHex(bits.signExponent, 4, out);
+  AppendHex(bits.significand, 16, out);
+}
+
+void AppendSolveLine(std::string_view line, const SolveOptions& options, std::string& out) {
+  SolverValues values;
+  std::array<std::string_view, 3> fields;
+  if (!SplitThreeFields(line, fields)) {
+    AppendError(texts::kNotThreeFields, out);
+  } else {
+    try {
+      const SolveCommandResult result =
+          RunSolveCommand(fields[0], fields[1], fields[2], values, options.formula);
+      if (result.kind == SolveCommandResult::Kind::Hint) {
+        out.append(texts::kHint);
+        AppendField(result.hint, out);
+      } else {
+        out.append(texts::kOk);
+        AppendField(result.discriminant, out);
+        AppendField(result.x1, out);
+        AppendField(result.x2, out);
+        AppendField(result.verdict, out);
+      }
+    } catch (const Exception& failure) {
+      AppendError(ApplyFullStopRule(failure.Message()), out);
+    }
+  }
+  if (options.withValues) AppendStoredValues(values, out);
+}
+
+void AppendReadLine(std::string_view line, std::string& out) {
+  try {
+    const Extended value = StrToFloat(line);
+    out.append(texts::kOk);
+    out.push_back(kFieldSeparator);
+    AppendExtendedHex(value, out);
+  } catch (const Exception& failure) {
+    AppendError(ApplyFullStopRule(failure.Message()), out);
+  }
+}
+
+void AppendFormatLine(std::string_view line, std::string& out) {
+  ExtendedBits bits;
+  if (!ParseExtendedHex(line, bits)) {
+    AppendError(texts::kNotTwentyHexDigits, out);
+    return;
+  }
+  try {
+    out.append(FormatFloat(kFourDecimals, FromBits(bits)));
+  } catch (const Exception& failure) {
+    AppendError(ApplyFullStopRule(failure.Message()), out);
+  }
+}
+
+}  // namespace velmor::cli
