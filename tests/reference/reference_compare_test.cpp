@@ -1,0 +1,382 @@
+// Production against the exact model on seeded random samples.
+//
+// Environment: VELMOR_REFERENCE_SEED (default 1), VELMOR_REFERENCE_SCALE (a factor on every
+// sample size, default 1), VELMOR_REFERENCE_CASE (run only that case number, to replay a
+// disagreement). Each disagreement prints the seed, the case number and the case.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "core/exceptions.h"
+#include "core/fpu.h"
+#include "core/real6.h"
+#include "core/solver.h"
+#include "tests/reference/random_cases.h"
+#include "tests/reference/reference_solver.h"
+#include "tests/reference/reference_text.h"
+#include "text/format_float.h"
+#include "text/number_settings.h"
+#include "text/power_scaling.h"
+#include "text/str_to_float.h"
+
+namespace velmor::reference {
+namespace {
+
+struct RunSettings {
+  std::uint64_t seed = 1;
+  double scale = 1;
+  long onlyCase = -1;
+};
+
+const RunSettings& Settings() {
+  static const RunSettings settings = [] {
+    RunSettings s;
+    if (const char* v = std::getenv("VELMOR_REFERENCE_SEED")) s.seed = std::strtoull(v, nullptr, 10);
+    if (const char* v = std::getenv("VELMOR_REFERENCE_SCALE")) s.scale = std::strtod(v, nullptr);
+    if (const char* v = std::getenv("VELMOR_REFERENCE_CASE")) s.onlyCase = std::strtol(v, nullptr, 10);
+    return s;
+  }();
+  return settings;
+}
+
+// Runs `cases` cases of `group` (scaled); `check` returns an empty string on agreement and
+// the case with both answers otherwise.
+void RunCases(const std::string& group, long cases,
+              const std::function<std::string(CaseRandom&)>& check) {
+  const RunSettings& settings = Settings();
+  const long count = static_cast<long>(static_cast<double>(cases) * settings.scale);
+  const long first = settings.onlyCase >= 0 ? settings.onlyCase : 0;
+  const long last = settings.onlyCase >= 0 ? settings.onlyCase + 1 : count;
+  const auto start = std::chrono::steady_clock::now();
+  int disagreements = 0;
+  for (long i = first; i < last; ++i) {
+    CaseRandom random(settings.seed, group, static_cast<std::uint64_t>(i));
+    const std::string difference = check(random);
+    if (difference.empty()) continue;
+    ADD_FAILURE() << group << ": seed " << settings.seed << ", case " << i << ": " << difference
+                  << "\n  replay: VELMOR_REFERENCE_SEED=" << settings.seed
+                  << " VELMOR_REFERENCE_CASE=" << i;
+    if (++disagreements == 10) {
+      ADD_FAILURE() << group << ": stopped after 10 disagreements";
+      break;
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "[ sample   ] " << group << ": " << (last - first) << " cases, seed "
+            << settings.seed << ", " << seconds << " s\n";
+}
+
+class ReferenceComparison : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fpu::InitFloatingPoint();
+    DecimalSeparator = ',';
+  }
+};
+
+std::string Show(ExtendedBits x) { return Hex(x); }
+
+// ---- Real6 ----
+
+std::string CompareNarrowing(ExtendedBits x) {
+  const Real6 sentinel{{0x81, 0x12, 0x34, 0x56, 0x78, 0x1A}};
+  Real6 stored = sentinel;
+  std::string production;
+  bool failed = false;
+  try {
+    ExtendedToReal6(FromBits(x), stored);
+  } catch (const EOverflow&) {
+    failed = true;
+  }
+  const auto expected = NarrowToReal6(x);
+  if (!expected && failed && stored == sentinel) return {};
+  if (expected && !failed && stored.bytes == *expected) return {};
+  return "narrowing " + Show(x) + ": model " + (expected ? Real6Hex(*expected) : "EOverflow") +
+         ", production " + (failed ? "EOverflow" : Real6Hex(stored.bytes)) +
+         (failed && stored != sentinel ? " (destination changed)" : "");
+}
+
+TEST_F(ReferenceComparison, Real6NarrowingNearMidpointsAndLimits) {
+  constexpr int kOffset = kExtendedBias - 129;  // Extended exponent of Real6 exponent 0
+  RunCases("Real6Narrowing", 400000, [&](CaseRandom& r) {
+    ExtendedBits x;
+    const int kind = static_cast<int>(r.Between(0, 99));
+    if (kind < 40) {  // at, just below and just above the 40-bit halfway points
+      x = NormalWithExponent(r, kOffset + static_cast<int>(r.Between(-2, 258)));
+      static constexpr std::uint64_t kLow[] = {0, 1, 0x7FFFFF, 0x400000};
+      x.significand = (x.significand & ~std::uint64_t{0xFFFFFF}) | (std::uint64_t{1} << 23) |
+                      r.Pick(kLow);
+      if (r.Percent(30)) x.significand = (x.significand & ~std::uint64_t{0xFFFFFF}) | 0x7FFFFF;
+    } else if (kind < 55) {  // around 2^-128 (Real6 exponent 1)
+      x = NormalWithExponent(r, kOffset + static_cast<int>(r.Between(0, 1)));
+      x.significand |= ~std::uint64_t{0} << r.Between(30, 63);
+    } else if (kind < 70) {  // around 2^127 - 2^86 and beyond
+      x = NormalWithExponent(r, kOffset + static_cast<int>(r.Between(255, 256)));
+      x.significand |= ~std::uint64_t{0} << r.Between(20, 63);
+    } else if (kind < 85) {
+      x = NormalWithExponent(r, kOffset + static_cast<int>(r.Between(1, 255)));
+    } else {
+      x = AnyExtended(r);
+    }
+    return CompareNarrowing(x);
+  });
+}
+
+TEST_F(ReferenceComparison, Real6WideningAndRoundTrip) {
+  RunCases("Real6Widening", 400000, [&](CaseRandom& r) -> std::string {
+    Real6 value;
+    value.bytes = AnyReal6(r);
+    if (r.Percent(3)) value.bytes[0] = 0;
+    const ExtendedBits widened = BitsOf(Real6ToExtended(value));
+    const ExtendedBits expected = WidenReal6(value.bytes);
+    if (!(widened == expected))
+      return "widening " + Real6Hex(value.bytes) + ": model " + Show(expected) +
+             ", production " + Show(widened);
+    Real6 back;
+    ExtendedToReal6(FromBits(widened), back);
+    const Real6Bytes roundTrip = value.bytes[0] == 0 ? Real6Bytes{} : value.bytes;
+    if (back.bytes != roundTrip)
+      return "round trip of " + Real6Hex(value.bytes) + " gave " + Real6Hex(back.bytes);
+    return {};
+  });
+}
+
+// ---- StrToFloat ----
+
+std::string CompareRead(std::string_view text, char separator) {
+  DecimalSeparator = separator;
+  const std::uint16_t controlBefore = fpu::ControlWord();
+  const ReadResult expected = ReadNumber(text, separator);
+  bool ok = true;
+  ExtendedBits value{};
+  std::string message;
+  try {
+    value = BitsOf(StrToFloat(text));
+  } catch (const EConvertError& e) {
+    ok = false;
+    message = e.Message();
+  }
+  const std::uint16_t controlAfter = fpu::ControlWord();
+  const std::uint16_t pending = fpu::StatusWord() & 0x3F;
+  std::string what = "StrToFloat(" + Printable(text) + ") with separator '" +
+                     std::string(1, separator) + "': ";
+  if (controlAfter != controlBefore || pending != 0) {
+    char state[80];
+    std::snprintf(state, sizeof state, "control word %04x -> %04x, flags pending %02x",
+                  controlBefore, controlAfter, pending);
+    return what + state;
+  }
+  if (expected.ok && ok && value == expected.value) return {};
+  if (!expected.ok && !ok && message == expected.message) return {};
+  return what + "model " + (expected.ok ? Show(expected.value) : Printable(expected.message)) +
+         ", production " + (ok ? Show(value) : Printable(message));
+}
+
+TEST_F(ReferenceComparison, StrToFloatOnTextsOfEveryShape) {
+  RunCases("StrToFloat", 150000, [&](CaseRandom& r) {
+    const char separator = r.Percent(70) ? ',' : '.';
+    return CompareRead(NumberText(r, separator), separator);
+  });
+}
+
+TEST_F(ReferenceComparison, StrToFloatJustPastEveryLimit) {
+  std::vector<std::string> texts = {
+      "1E4999", "1E5000", "1E-4999", "1E-5000", "1,1E4932", "1,2E4932", "1,18973149535723176E4932",
+      "1,18973149535723177E4932", "1,18973149535723176502E4932", "3,6451995318824746E-4951",
+      "3,6E-4951", "1,8E-4951", "1,9E-4951", "0,0000000000000000001E-4931", "-0E4999", "E",
+      "-", "+", " ", "", ",", "-,", "1E+", "1e-", ",E", "00000E00000", "1E000000000004999",
+      "9999999999999999999", "18446744073709551615", "18446744073709551616",
+      "18446744073709551617", "99999999999999999999", "123456789012345678901234567890"};
+  // M about 10^4900 with 5119 and 5120 digits after the separator: n = -5119 still scales
+  // to about 10^-219, n = -5120 is zero by rule.
+  for (int leadingZeros : {218, 219})
+    texts.push_back("," + std::string(leadingZeros, '0') + "1" + std::string(4900, '0'));
+  texts.push_back(std::string(4932, '9'));
+  texts.push_back(std::string(4933, '1') + "E-4999");
+  texts.push_back("," + std::string(4061 - 2, '0') + "x");
+  texts.push_back("," + std::string(4062 - 2, '0') + "x");
+  texts.push_back(std::string(4061, ' ') + "5");  // valid however long
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string difference = CompareRead(texts[i], ',');
+    EXPECT_TRUE(difference.empty()) << "limit case " << i << ": " << difference;
+  }
+}
+
+// ---- FormatFloat ----
+
+std::string CompareFormat(ExtendedBits x, char separator) {
+  DecimalSeparator = separator;
+  std::string expected;
+  try {
+    expected = FormatFourDecimals(x, separator);
+  } catch (const std::logic_error& e) {
+    return std::string("model: ") + e.what();
+  }
+  const std::string production = FormatFloat(kFourDecimals, FromBits(x));
+  if (production == expected) return {};
+  return "FormatFloat(" + Show(x) + "): model " + Printable(expected) + ", production " +
+         Printable(production);
+}
+
+TEST_F(ReferenceComparison, FormatFloatOnEveryMagnitude) {
+  RunCases("FormatFloatAnyMagnitude", 60000, [&](CaseRandom& r) {
+    ExtendedBits x;
+    const int kind = static_cast<int>(r.Between(0, 99));
+    if (kind < 40)
+      x = AnyExtended(r);
+    else if (kind < 90)  // about 10^-12 to 10^25, where most digits are shown
+      x = NormalWithExponent(r, kExtendedBias + static_cast<int>(r.Between(-40, 84)));
+    else
+      x = AnyPattern(r);  // unnormals and pseudo-denormals too
+    return CompareFormat(x, r.Percent(80) ? ',' : '.');
+  });
+}
+
+TEST_F(ReferenceComparison, FormatFloatOnWidenedReal6) {
+  RunCases("FormatFloatReal6", 60000, [&](CaseRandom& r) {
+    Real6Bytes value = r.Percent(20) ? AnyReal6(r) : Real6WithExponent(r, 110, 194);
+    return CompareFormat(WidenReal6(value), ',');
+  });
+}
+
+TEST_F(ReferenceComparison, FormatFloatNearFourDecimalHalfwayPoints) {
+  RunCases("FormatFloatHalfway", 60000, [&](CaseRandom& r) {
+    // (K + 1/2) / 10^4 with up to 17 digits in K, or the 10^-5, 5*10^-5 and 10^18 limits.
+    mpq_class point;
+    const int kind = static_cast<int>(r.Between(0, 9));
+    if (kind < 8) {
+      mpz_class k(std::to_string(r.Next() % 1000000000000000000u).substr(
+          0, static_cast<std::size_t>(r.Between(1, 17))));
+      point = mpq_class(k * 2 + 1, 20000);
+    } else {
+      static const char* const kLimits[] = {"1/100000", "1/20000", "1000000000000000000",
+                                            "1/10000", "99999999999999999995/100"};
+      point = mpq_class(r.Pick(kLimits));
+    }
+    point.canonicalize();
+    if (r.Percent(50)) point = -point;
+    ExtendedBits x = NearestExtended(point);
+    if (r.Percent(30)) {  // the Real6 nearest to it, as the solver would hand it over
+      const auto stored = NarrowToReal6(x);
+      if (stored) x = WidenReal6(*stored);
+    } else {
+      x = StepUnits(x, r.Between(-3, 3));
+    }
+    return CompareFormat(x, ',');
+  });
+}
+
+// ---- Scaling and its factors ----
+
+TEST_F(ReferenceComparison, PowersOfTenAreTheNearestExtended) {
+  for (int i = 0; i < 32; ++i)
+    EXPECT_EQ(Hex(BitsOf(kPowersOfTenSmall[i])), Hex(NearestPowerOfTen(i))) << "10^" << i;
+  for (int i = 1; i < 16; ++i)
+    EXPECT_EQ(Hex(BitsOf(kPowersOfTen32[i])), Hex(NearestPowerOfTen(32 * i))) << "10^" << 32 * i;
+  for (int i = 1; i < 10; ++i)
+    EXPECT_EQ(Hex(BitsOf(kPowersOfTen512[i])), Hex(NearestPowerOfTen(512 * i))) << "10^" << 512 * i;
+}
+
+TEST_F(ReferenceComparison, ScaleByPowerOfTen) {
+  RunCases("ScaleByPowerOfTen", 40000, [&](CaseRandom& r) -> std::string {
+    const ExtendedBits m = r.Percent(50) ? FromInteger(r.Between(1, 1000000))
+                                         : NormalWithExponent(r, kExtendedBias + static_cast<int>(r.Between(-70, 70)));
+    const auto n = static_cast<std::int32_t>(r.Between(-5119, 5119));
+    Flags flags;
+    const ExtendedBits expected = ScaleByPowerOfTen(m, n, flags);
+    fpu::ClearExceptions();
+    const ExtendedBits production = BitsOf(velmor::ScaleByPowerOfTen(FromBits(m), n));
+    fpu::ClearExceptions();
+    if (production == expected) return {};
+    return "ScaleByPowerOfTen(" + Show(m) + ", " + std::to_string(n) + "): model " +
+           Show(expected) + ", production " + Show(production);
+  });
+}
+
+// ---- SolveQuadratic ----
+
+Real6Bytes Coefficient(CaseRandom& r) {
+  const int kind = static_cast<int>(r.Between(0, 99));
+  if (kind < 8) return Real6Bytes{};
+  if (kind < 25) {  // a small integer, as typed
+    const long v = r.Between(-20, 20);
+    return *NarrowToReal6(FromInteger(v));
+  }
+  if (kind < 70) return Real6WithExponent(r, 109, 149);
+  if (kind < 85) return Real6WithExponent(r, 69, 189);
+  return Real6WithExponent(r, 1, 255);  // overflows p, q or D now and then
+}
+
+std::string CompareSolve(const StoredValues& start, RootFormula formula) {
+  StoredValues expected = start;
+  const Outcome expectedOutcome =
+      Solve(expected, formula == RootFormula::Sound ? Formula::Sound : Formula::Naive);
+  SolverValues values;
+  Real6* fields[] = {&values.a, &values.b, &values.c, &values.p,
+                     &values.q, &values.D, &values.x1, &values.x2};
+  const Real6Bytes* startFields[] = {&start.a, &start.b, &start.c, &start.p,
+                                     &start.q, &start.D, &start.x1, &start.x2};
+  for (int i = 0; i < 8; ++i) fields[i]->bytes = *startFields[i];
+  Outcome outcome;
+  std::string other;
+  try {
+    switch (SolveQuadratic(values, formula)) {
+      case SolveOutcome::ZeroA: outcome = Outcome::ZeroA; break;
+      case SolveOutcome::TwoRoots: outcome = Outcome::TwoRoots; break;
+      case SolveOutcome::DoubleRoot: outcome = Outcome::DoubleRoot; break;
+      default: outcome = Outcome::NoRealRoot; break;
+    }
+  } catch (const EOverflow&) {
+    outcome = Outcome::Overflow;
+  } catch (const Exception& e) {
+    outcome = Outcome::Overflow;
+    other = std::string(" (raised ") + e.ClassName() + ")";
+  }
+  StoredValues actual;
+  Real6Bytes* actualFields[] = {&actual.a, &actual.b, &actual.c, &actual.p,
+                                &actual.q, &actual.D, &actual.x1, &actual.x2};
+  for (int i = 0; i < 8; ++i) *actualFields[i] = fields[i]->bytes;
+  if (outcome == expectedOutcome && actual == expected && other.empty()) return {};
+  return std::string(formula == RootFormula::Sound ? "sound" : "naive") + " solve of " +
+         Describe(start) + "\n  model " + OutcomeName(expectedOutcome) + " " + Describe(expected) +
+         "\n  production " + OutcomeName(outcome) + other + " " + Describe(actual);
+}
+
+TEST_F(ReferenceComparison, SolveQuadraticOnMixedMagnitudes) {
+  RunCases("SolveQuadratic", 40000, [&](CaseRandom& r) {
+    StoredValues start;
+    for (Real6Bytes* field : {&start.p, &start.q, &start.D, &start.x1, &start.x2})
+      *field = AnyReal6(r);  // earlier contents that a failed store must keep
+    start.a = Coefficient(r);
+    start.b = Coefficient(r);
+    start.c = Coefficient(r);
+    if (r.Percent(15) && start.a[0] != 0) {
+      // b^2 close to 4ac: a double root or nearly one.
+      const Real6Bytes root = Real6WithExponent(r, 100, 160);
+      Flags f;
+      const ExtendedBits a = WidenReal6(start.a), x0 = WidenReal6(root);
+      const auto b = NarrowToReal6(Multiply(Multiply(a, x0, f), FromInteger(-2), f));
+      const auto c = NarrowToReal6(Multiply(Multiply(a, x0, f), x0, f));
+      if (b && c) {
+        start.b = *b;
+        start.c = *c;
+      }
+    }
+    const RootFormula formula = r.Percent(50) ? RootFormula::Sound : RootFormula::Naive;
+    return CompareSolve(start, formula);
+  });
+}
+
+}  // namespace
+}  // namespace velmor::reference
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
