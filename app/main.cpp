@@ -1,0 +1,28 @@
+// The program's entry sequence: settings, the application object, the main window, the loop.
+#include "app/termination_signal.h"
+#include "core/fpu.h"
+#include "text/number_settings.h"
+#include "ui/halt.h"
+#include "ui/last_resort.h"
+#include "ui/t_application.h"
+#include "ui/t_form1.h"
+
+int main(int argc, char** argv) {
+  using namespace velmor;
+  try {
+    fpu::InitFloatingPoint();
+    ReadNumberSettings();
+    InstallTerminationSignal();
+    Application = new TApplication(argc, argv);
+    ConnectTerminationSignal(Application);
+
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+  } catch (...) {
+    // Only start-up can get here: once the loop runs, every failure is caught by its guard.
+    ShowLastResortBox(LastResortTextForCurrentFailure());
+    Halt(1);
+  }
+  Halt(0);
+}

@@ -1,0 +1,120 @@
+#include "ui/last_resort.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "core/exceptions.h"
+
+namespace velmor {
+namespace {
+
+// Addresses that lie in no module are counted from the usual load address of a program.
+constexpr std::uintptr_t kNoModuleBase = 4096;
+
+std::string HexAddress(std::uintptr_t address) {
+  char buffer[2 * sizeof(address) + 1];
+  std::snprintf(buffer, sizeof buffer, "%08llX", static_cast<unsigned long long>(address));
+  return buffer;
+}
+
+std::string BaseName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ProgramFileName() {
+  char path[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  return BaseName(std::string_view(path, static_cast<std::size_t>(length)));
+}
+
+// The first `limit` characters of UTF-8 `text` (a character's continuation bytes stay with it).
+std::string CutAfterCharacters(std::string text, std::size_t limit) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > limit) {
+      text.resize(i);
+      break;
+    }
+  }
+  return text;
+}
+
+std::string Demangled(const char* mangled) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+}  // namespace
+
+std::string LastResortText(std::string_view className, std::string_view moduleFileName,
+                           std::uintptr_t moduleOffset, std::string_view message) {
+  std::string text = "Exception ";
+  text += className;
+  text += " im Modul ";
+  text += moduleFileName;
+  text += " bei ";
+  text += HexAddress(moduleOffset);
+  text += ".\n";
+  text += message;
+  if (!message.empty() && message.back() != '.') text += '.';
+  return CutAfterCharacters(std::move(text), kLastResortMaxCharacters);
+}
+
+CodeLocation LocateCodeAddress(const void* address) {
+  Dl_info info{};
+  if (address && ::dladdr(address, &info) != 0 && info.dli_fname && info.dli_fbase) {
+    return {BaseName(info.dli_fname),
+            reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase)};
+  }
+  return {ProgramFileName(), reinterpret_cast<std::uintptr_t>(address) - kNoModuleBase};
+}
+
+std::string LastResortTextForCurrentFailure() {
+  try {
+    throw;
+  } catch (const Exception& failure) {
+    const CodeLocation where = LocateCodeAddress(failure.RaiseAddress());
+    return LastResortText(failure.ClassName(), where.moduleFileName, where.offset, failure.Message());
+  } catch (const std::exception& failure) {
+    // No raise address is recorded for failures of the C++ run time.
+    const CodeLocation where = LocateCodeAddress(nullptr);
+    return LastResortText(Demangled(typeid(failure).name()), where.moduleFileName, where.offset,
+                          failure.what());
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    const CodeLocation where = LocateCodeAddress(nullptr);
+    return LastResortText(type ? Demangled(type->name()) : std::string("Exception"),
+                          where.moduleFileName, where.offset, "");
+  }
+}
+
+void ShowLastResortBox(const std::string& text) {
+  if (!QApplication::instance()) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kLastResortCaption.size()),
+                 kLastResortCaption.data(), text.c_str());
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical,
+                  QString::fromUtf8(kLastResortCaption.data(), static_cast<qsizetype>(kLastResortCaption.size())),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("LastResortBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+}  // namespace velmor

@@ -1,0 +1,38 @@
+// The last-resort box: a failure that no message guard caught.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+inline constexpr std::string_view kLastResortCaption = "Anwendungsfehler";
+// The box's text is cut after this many characters.
+inline constexpr std::size_t kLastResortMaxCharacters = 1024;
+
+// "Exception <class> im Modul <module> bei <address>.\n<message>" with a "." added when the
+// message is not empty and does not end in "."; the address in at least eight upper-case
+// hexadecimal digits; cut after 1024 characters. The texts go in as they are, never as a
+// pattern.
+std::string LastResortText(std::string_view className, std::string_view moduleFileName,
+                           std::uintptr_t moduleOffset, std::string_view message);
+
+// Where a code address lies: the file name (without folder) of the module holding it, and
+// the address counted from that module's start. An address in no module is given as the
+// program's own file name and the address less 4096.
+struct CodeLocation {
+  std::string moduleFileName;
+  std::uintptr_t offset = 0;
+};
+CodeLocation LocateCodeAddress(const void* address);
+
+// The last-resort text of the failure being handled (to be called inside a catch block).
+std::string LastResortTextForCurrentFailure();
+
+// Shows `text` with the caption "Anwendungsfehler" and the error icon, modal; returns when it
+// is closed. Without an application object the text goes to the standard error stream.
+void ShowLastResortBox(const std::string& text);
+
+}  // namespace velmor

@@ -1,0 +1,21 @@
+// A push button: drawn as the default button while it has the focus, clicked by plain
+// Enter or Space, and the arrow keys move the focus on through the tab order.
+#pragma once
+
+#include <QPushButton>
+
+namespace velmor {
+
+class TButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TButton(QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace velmor

@@ -1,0 +1,99 @@
+#include "ui/t_form.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace velmor {
+
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  client_->setFocusPolicy(Qt::NoFocus);
+  // The background is the colour of 3-D faces.
+  client_->setBackgroundRole(QPalette::Button);
+  client_->setAutoFillBackground(true);
+  // The client fills the viewport and never gets smaller than the scroll range, so a bar
+  // appears exactly when the viewport is narrower or lower than the range.
+  setWidgetResizable(true);
+  setWidget(client_);
+  horizontalScrollBar()->setSingleStep(kScrollStep);
+  verticalScrollBar()->setSingleStep(kScrollStep);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { ScrollFocusIntoView(now); });
+}
+
+void TForm::SetOuterBounds(const QRect& bounds) {
+  outerSize_ = bounds.size();
+  outerSizeApplied_ = false;
+  // A top-level window's position is that of its frame.
+  move(bounds.topLeft());
+  resize(bounds.size());
+}
+
+QSize TForm::ScrollRange() const {
+  QSize range(0, 0);
+  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isHidden()) continue;
+    // geometry().right() is the last pixel; the edge lies one beyond it.
+    range = range.expandedTo(QSize(child->x() + child->width(), child->y() + child->height()));
+  }
+  return range;
+}
+
+void TForm::WatchControl(QWidget* control) {
+  control->installEventFilter(this);
+  UpdateScrollRange();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      UpdateScrollRange();
+      break;
+    default:
+      break;
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void TForm::UpdateScrollRange() {
+  const QSize range = ScrollRange();
+  if (client_->minimumSize() == range) return;
+  client_->setMinimumSize(range);
+  // Makes the scroll area lay out its client and its bars again.
+  setWidgetResizable(true);
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  // The plain walk through the tab order; scrolling into view follows the focus change.
+  return QWidget::focusNextPrevChild(next);
+}
+
+void TForm::ScrollFocusIntoView(QWidget* now) {
+  if (now && client_->isAncestorOf(now)) ensureWidgetVisible(now, 0, 0);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Keys that no control took do nothing: the form neither scrolls nor closes by keyboard.
+  event->ignore();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  if (!outerSizeApplied_) QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
+}
+
+void TForm::ApplyOuterSize() {
+  if (outerSizeApplied_ || !outerSize_.isValid()) return;
+  outerSizeApplied_ = true;
+  const QSize frameExtra = frameGeometry().size() - geometry().size();
+  resize(outerSize_ - frameExtra);
+}
+
+}  // namespace velmor

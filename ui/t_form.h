@@ -1,0 +1,48 @@
+// A top-level form: a client area on which controls are placed at fixed pixel positions,
+// with scroll bars that appear when the client area is smaller than the controls reach.
+#pragma once
+
+#include <QRect>
+#include <QScrollArea>
+
+namespace velmor {
+
+class TForm : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  // One click on a scroll arrow moves this many pixels.
+  static constexpr int kScrollStep = 8;
+
+  explicit TForm(QWidget* parent = nullptr);
+
+  // The parent of the form's controls; it scrolls as a whole.
+  QWidget* ClientArea() const { return client_; }
+
+  // The outer bounds, frame and title bar included. The frame's size is known only once the
+  // window is shown, so the size is corrected then.
+  void SetOuterBounds(const QRect& bounds);
+
+  // Largest right and bottom edge of the visible controls, without margin.
+  QSize ScrollRange() const;
+
+  // Starts watching a control's bounds, so that the scroll range follows them.
+  void WatchControl(QWidget* control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void UpdateScrollRange();
+  void ApplyOuterSize();
+  void ScrollFocusIntoView(QWidget* now);
+
+  QWidget* client_;
+  QSize outerSize_;
+  bool outerSizeApplied_ = false;
+};
+
+}  // namespace velmor

@@ -1,0 +1,67 @@
+// The hint box: a text and one "OK" button, built for each ShowMessage and destroyed after.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QSize>
+#include <string_view>
+
+#include "ui/t_button.h"
+
+namespace velmor {
+
+// What the hint box's geometry is computed from, all in pixels of the box's font.
+struct MessageFormMeasures {
+  int averageCharWidth = 0;   // width of "A".."Z""a".."z" as one run, divided by 52
+  int averageCharHeight = 0;  // height of that run
+  QSize text;                 // the text word-wrapped at half the screen width
+  QSize screen;               // the primary screen
+  QSize frame;                // what frame and caption add to the client area
+};
+
+struct MessageFormGeometry {
+  QSize client;
+  QPoint outerTopLeft;  // centred on the screen
+  QRect label;
+  QRect button;
+};
+
+// Measures `text` in `font` for a screen of `screen` pixels.
+MessageFormMeasures MeasureMessageForm(const QFont& font, const QString& text, QSize screen,
+                                       QSize frame);
+
+// The box's geometry from its measures. With an average character of 6 × 13 pixels the
+// margins are 12 across and 13 down, the spacing 16 and the button 75 × 23.
+MessageFormGeometry LayOutMessageForm(const MessageFormMeasures& measures);
+
+class TMessageForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+  // Built for `text`, with the application's title as caption and the desktop's message font.
+  explicit TMessageForm(const QString& text, QWidget* parent = nullptr);
+
+  QLabel* Message;
+  TButton* OK;
+
+  const MessageFormGeometry& Geometry() const { return geometry_; }
+
+  // Shows the box modally and returns how it was closed.
+  int ShowModal();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  MessageFormGeometry geometry_;
+};
+
+// Shows `text` in a hint box and returns when the user has closed it.
+void ShowMessage(std::string_view text);
+
+}  // namespace velmor
