@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "core/exceptions.h"
 #include "text/format_float.h"
@@ -47,18 +46,14 @@ void AppendStoredValues(const SolverValues& values, std::string& out) {
 
 // The three fields of a solve line, or false when the line holds more or fewer than three.
 bool SplitThreeFields(std::string_view line, std::array<std::string_view, 3>& fields) {
-  const char* const begin = line.data();
-  const char* const end = begin + line.size();
-  const char* start = begin;
-  for (int i = 0; i < 2; ++i) {
-    const void* tab = std::memchr(start, kFieldSeparator, static_cast<std::size_t>(end - start));
-    if (!tab) return false;
-    const char* stop = static_cast<const char*>(tab);
-    fields[i] = std::string_view(start, static_cast<std::size_t>(stop - start));
-    start = stop + 1;
-  }
-  fields[2] = std::string_view(start, static_cast<std::size_t>(end - start));
-  return std::memchr(start, kFieldSeparator, fields[2].size()) == nullptr;
+  const std::size_t first = line.find(kFieldSeparator);
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = line.find(kFieldSeparator, first + 1);
+  if (second == std::string_view::npos) return false;
+  if (line.find(kFieldSeparator, second + 1) != std::string_view::npos) return false;
+  fields = {line.substr(0, first), line.substr(first + 1, second - first - 1),
+            line.substr(second + 1)};
+  return true;
 }
 
 int HexValue(char ch) {

@@ -186,6 +186,17 @@ TEST_F(CliLinesTest, FormatShowsTheBitsWithFourDecimals) {
       AppendFormatLine);
 }
 
+// A view without storage (as a fuzzer may pass) is the empty line.
+TEST_F(CliLinesTest, EmptyViewIsTheEmptyLine) {
+  std::string solve, read, format;
+  AppendSolveLine(std::string_view{}, {}, solve);
+  AppendReadLine(std::string_view{}, read);
+  AppendFormatLine(std::string_view{}, format);
+  EXPECT_EQ(solve, kNotThree);
+  EXPECT_EQ(read, "error\t'' ist kein gültiger Fließkommawert.");
+  EXPECT_EQ(format, "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.");
+}
+
 // What read writes, format reads: the hex text carries every bit of the value.
 TEST_F(CliLinesTest, HexTextCarriesEveryBit) {
   std::mt19937_64 rng(7);

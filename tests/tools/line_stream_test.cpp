@@ -17,7 +17,7 @@ namespace {
 class TempFile {
  public:
   explicit TempFile(std::string_view contents = {}) : file_(std::tmpfile()) {
-    std::fwrite(contents.data(), 1, contents.size(), file_);
+    if (!contents.empty()) std::fwrite(contents.data(), 1, contents.size(), file_);
     std::fflush(file_);
     std::rewind(file_);
   }
