@@ -1,0 +1,170 @@
+// velmor-cli's line handling on arbitrary bytes: invalid UTF-8, NUL bytes, control
+// characters, very long lines. Byte 0 picks the subcommand, its options and the separator;
+// the rest is split into lines at "\n" as the tool splits its input.
+//
+// Checked for every line: exactly one output line (no "\n" in it), valid UTF-8, a known first
+// field; `read` and `format` give exactly the model's value or text; an `ok` line of
+// `solve --values` holds the model's stored values and the model's texts for them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/reference/reference_solver.h"
+#include "tests/reference/reference_text.h"
+#include "text/number_settings.h"
+#include "tools/cli_lines.h"
+
+using namespace velmor;
+using fuzz::Require;
+
+namespace {
+
+constexpr char kSeparators[] = {',', '.', ';', '#'};
+
+std::vector<std::string_view> Split(std::string_view text, char at) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == at) {
+      parts.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+// The error box's full-stop rule.
+std::string AsShown(std::string message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+  return message;
+}
+
+bool IsHexText(std::string_view text, std::size_t length) {
+  if (text.size() != length) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
+reference::Real6Bytes Real6FromHex(std::string_view hex) {
+  reference::Real6Bytes bytes{};
+  for (std::size_t i = 0; i < 6; ++i)
+    bytes[i] = static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(2 * i, 2)), nullptr, 16));
+  return bytes;
+}
+
+ExtendedBits ExtendedFromHex(std::string_view hex) {
+  return ExtendedBits{std::stoull(std::string(hex.substr(4)), nullptr, 16),
+                                 static_cast<std::uint16_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16))};
+}
+
+void CheckRead(std::string_view line, char separator, const std::string& out) {
+  const reference::ReadResult expected = reference::ReadNumber(line, separator);
+  const std::string want = expected.ok ? "ok\t" + reference::Hex(expected.value)
+                                       : "error\t" + AsShown(expected.message);
+  Require(out == want, "read: " + out + "\n  model: " + want);
+}
+
+void CheckFormat(std::string_view line, char separator, const std::string& out) {
+  if (!IsHexText(line, 20)) {
+    Require(out.rfind("error\t", 0) == 0, "format of a line that is no pattern: " + out);
+    return;
+  }
+  const std::string want = reference::FormatFourDecimals(ExtendedFromHex(line), separator);
+  Require(out == want, "format: " + out + "\n  model: " + want);
+}
+
+// An ok line with the stored values: they are the model's solve of the stored a, b, c, and
+// the texts are the model's texts of them.
+void CheckSolvedValues(const std::vector<std::string_view>& fields, reference::Formula formula,
+                       char separator) {
+  Require(fields.size() == 13, "solve --values: ok line with " + std::to_string(fields.size()) + " fields");
+  for (std::size_t i = 5; i < 13; ++i) Require(IsHexText(fields[i], 12), "stored value is not 12 hex digits");
+  reference::StoredValues shown;
+  reference::Real6Bytes* stored[] = {&shown.a, &shown.b, &shown.c, &shown.p,
+                                     &shown.q, &shown.D, &shown.x1, &shown.x2};
+  for (std::size_t i = 0; i < 8; ++i) *stored[i] = Real6FromHex(fields[5 + i]);
+  reference::StoredValues model;
+  model.a = shown.a;
+  model.b = shown.b;
+  model.c = shown.c;
+  const reference::Outcome outcome = reference::Solve(model, formula);
+  const auto text = [&](const reference::Real6Bytes& v) {
+    return reference::FormatFourDecimals(reference::WidenReal6(v), separator);
+  };
+  Require(model.p == shown.p && model.q == shown.q && model.D == shown.D,
+          "stored p, q, D differ from the model");
+  Require(fields[1] == text(model.D), "D text differs from the model");
+  switch (outcome) {
+    case reference::Outcome::TwoRoots:
+      Require(model.x1 == shown.x1 && model.x2 == shown.x2, "roots differ from the model");
+      Require(fields[2] == text(model.x1) && fields[3] == text(model.x2) &&
+                  fields[4] == "genau 2 Lösungen",
+              "two-root texts differ from the model");
+      break;
+    case reference::Outcome::DoubleRoot:
+      Require(model.x1 == shown.x1, "double root differs from the model");
+      Require(fields[2] == text(model.x1) && fields[3] == fields[2] &&
+                  fields[4] == "genau 1 Lösung (doppelte Nullstelle!)",
+              "double-root texts differ from the model");
+      break;
+    case reference::Outcome::NoRealRoot:
+      Require(fields[2].empty() && fields[3].empty() && fields[4] == "keine Lösung",
+              "no-root texts differ from the model");
+      break;
+    default:
+      fuzz::PropertyFailed(std::string("ok line where the model gives ") + reference::OutcomeName(outcome));
+  }
+}
+
+void CheckSolve(std::string_view line, const cli::SolveOptions& options, char separator,
+                const std::string& out) {
+  if (Split(line, '\t').size() != 3) {
+    Require(out.rfind("error\t", 0) == 0, "solve of a line without three fields: " + out);
+    return;
+  }
+  const bool known = out.rfind("ok\t", 0) == 0 || out.rfind("hint\t", 0) == 0 ||
+                     out.rfind("error\t", 0) == 0;
+  Require(known, "solve: unknown first field: " + out);
+  if (options.withValues && out.rfind("ok\t", 0) == 0)
+    CheckSolvedValues(Split(out, '\t'),
+                      options.formula == RootFormula::Naive ? reference::Formula::Naive
+                                                            : reference::Formula::Sound,
+                      separator);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t setup = data[0];
+  const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+  const char separator = kSeparators[(setup >> 3) & 3];
+  DecimalSeparator = separator;
+  const int subcommand = setup & 3;
+  cli::SolveOptions options;
+  options.formula = subcommand == 3 ? RootFormula::Naive : RootFormula::Sound;
+  options.withValues = (setup & 4) != 0;
+
+  for (std::string_view line : Split(input, '\n')) {
+    std::string out;
+    if (subcommand == 1)
+      cli::AppendReadLine(line, out);
+    else if (subcommand == 2)
+      cli::AppendFormatLine(line, out);
+    else
+      cli::AppendSolveLine(line, options, out);
+
+    Require(out.find('\n') == std::string::npos, "output line holds a line break");
+    Require(reference::WithReplacementCharacters(out) == out, "output is not valid UTF-8");
+    if (subcommand == 1)
+      CheckRead(line, separator, out);
+    else if (subcommand == 2)
+      CheckFormat(line, separator, out);
+    else
+      CheckSolve(line, options, separator, out);
+  }
+  return 0;
+}

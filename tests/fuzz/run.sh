@@ -1,0 +1,43 @@
+#!/bin/sh
+# Builds the fuzz targets with clang in their own build directory and runs each for a
+# bounded time on a copy of its seed corpus. Exits non-zero on any finding.
+#
+#   tests/fuzz/run.sh [build-dir] [seconds-per-target]
+# Defaults: <repo>/build-fuzz and 20 seconds (about a minute for the three targets).
+set -eu
+
+fuzz_dir=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$fuzz_dir/../.." && pwd)
+build=${1:-$repo/build-fuzz}
+seconds=${2:-20}
+
+CXX=${CXX:-clang++} cmake -S "$fuzz_dir/project" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2
+
+status=0
+for target in str_to_float format_float cli_lines; do
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  cp "$fuzz_dir/corpus/$target/"* "$corpus/" 2>/dev/null || true
+  case $target in
+    str_to_float) max_len=4200 ;;   # past the 4061-character message limit
+    format_float) max_len=11 ;;     # ten bytes of a pattern and one for the separator
+    cli_lines) max_len=8192 ;;
+  esac
+  log="$build/$target.log"
+  if "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$log" 2>&1; then
+    result=ok
+  else
+    result=FINDING
+    status=1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  echo "$target: $result, ${runs:-?} executions in ${seconds} s (log: $log)"
+  if [ "$result" = FINDING ]; then
+    grep -E "property failed|ERROR|runtime error|SUMMARY" "$log" | head -n 5
+    ls "$findings"
+  fi
+done
+exit $status
