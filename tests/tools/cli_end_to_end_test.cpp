@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,11 @@ std::string ReadWhole(const std::string& path) {
   return text;
 }
 
-// Runs velmor-cli with `arguments`, `input` on standard input, and a fixed C locale.
-Outcome RunCli(const std::vector<std::string>& arguments, const std::string& input) {
-  const std::string base = ::testing::TempDir() + "velmor_cli_" + std::to_string(::getpid());
-  const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
-  if (std::FILE* file = std::fopen(inPath.c_str(), "wb")) {
-    std::fwrite(input.data(), 1, input.size(), file);
-    std::fclose(file);
-  }
-
+// Runs `program` with `arguments` and the environment `environment`, standard input from
+// `inPath` and standard output and error into the two files; the exit code, or -1.
+int Spawn(const char* program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& environment, const std::string& inPath,
+          const std::string& outPath, const std::string& errPath) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
@@ -46,21 +43,42 @@ Outcome RunCli(const std::vector<std::string>& arguments, const std::string& inp
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const auto pointers = [](const std::vector<std::string>& texts, const char* first) {
+    std::vector<char*> result;
+    if (first) result.push_back(const_cast<char*>(first));
+    for (const std::string& text : texts) result.push_back(const_cast<char*>(text.c_str()));
+    result.push_back(nullptr);
+    return result;
+  };
+  std::vector<char*> argv = pointers(arguments, program);
+  std::vector<char*> envp = pointers(environment, nullptr);
 
-  std::vector<char*> argv{const_cast<char*>(VELMOR_CLI_PATH)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  char localeSetting[] = "LC_ALL=C";
-  char* envp[] = {localeSetting, nullptr};
-
-  Outcome outcome;
+  int exitCode = -1;
   pid_t pid;
-  if (posix_spawn(&pid, VELMOR_CLI_PATH, &actions, nullptr, argv.data(), envp) == 0) {
+  if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
   }
   posix_spawn_file_actions_destroy(&actions);
+  return exitCode;
+}
+
+std::string TempPath(std::string_view name) {
+  return ::testing::TempDir() + "velmor_cli_" + std::to_string(::getpid()) + "_" + std::string(name);
+}
+
+// Runs velmor-cli with `arguments` and `input` on standard input, by default under the C
+// locale.
+Outcome RunCli(const std::vector<std::string>& arguments, const std::string& input,
+               const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+  const std::string inPath = TempPath("in"), outPath = TempPath("out"), errPath = TempPath("err");
+  if (std::FILE* file = std::fopen(inPath.c_str(), "wb")) {
+    std::fwrite(input.data(), 1, input.size(), file);
+    std::fclose(file);
+  }
+  Outcome outcome;
+  outcome.exitCode = Spawn(VELMOR_CLI_PATH, arguments, environment, inPath, outPath, errPath);
   outcome.out = ReadWhole(outPath);
   outcome.err = ReadWhole(errPath);
   std::remove(inPath.c_str());
@@ -122,6 +140,29 @@ TEST(CliEndToEnd, ReadAndFormat) {
 TEST(CliEndToEnd, SeparatorFromTheLocale) {
   ExpectSuccess(RunCli({"read"}, "1.5\n"), "ok\t3fffc000000000000000\n");
   ExpectSuccess(RunCli({"format"}, "3fffc000000000000000\n"), "1.5000\n");
+}
+
+// A German locale, compiled into a folder of the test's own, gives ",".
+TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
+  const std::string folder = TempPath("locales");
+  const std::string log = TempPath("localedef");
+  std::filesystem::create_directories(folder);
+  const int built = Spawn("localedef", {"-i", "de_DE", "-f", "UTF-8", folder + "/de_DE.UTF-8"},
+                          {"PATH=/usr/bin:/bin:/usr/sbin:/sbin"}, "/dev/null", log, log);
+  std::remove(log.c_str());
+  if (built != 0) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  }
+
+  const std::vector<std::string> german = {"LOCPATH=" + folder, "LANG=de_DE.UTF-8"};
+  ExpectSuccess(RunCli({"read"}, "1,5\n1.5\n", german),
+                "ok\t3fffc000000000000000\nerror\t'1.5' ist kein gültiger Fließkommawert.\n");
+  ExpectSuccess(RunCli({"solve"}, "1\t-3\t2\n", german),
+                "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n");
+  // --separator wins over the locale.
+  ExpectSuccess(RunCli({"read", "--separator", "."}, "1.5\n", german), "ok\t3fffc000000000000000\n");
+  std::filesystem::remove_all(folder);
 }
 
 // Far more than one block of input and of output.
