@@ -1,0 +1,201 @@
+// "Lösung" and "Neue Rechnung" on the real window: every path of the solve command, with
+// what it shows in which box and what it leaves in the fields and the stored values.
+#include <QTest>
+
+#include "core/exceptions.h"
+#include "core/real6.h"
+#include "text/number_settings.h"
+#include "ui/t_form1.h"
+#include "ui_test_support.h"
+
+using namespace velmor;
+using test::ModalBoxAnswerer;
+
+namespace {
+
+// The results of the first equation (1, -3, 2), which every row solves first.
+const QStringList kFirstResults = {"0.2500", "2.0000", "1.0000", "genau 2 Lösungen"};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm1* form = nullptr;
+
+  void Type(const QString& a, const QString& b, const QString& c) {
+    form->Edit1->setText(a);
+    form->Edit2->setText(b);
+    form->Edit3->setText(c);
+  }
+  void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QStringList Results() const {
+    return {form->Label12->text(), form->Label13->text(), form->Label14->text(), form->Label15->text()};
+  }
+  double Stored(const Real6& value) const { return static_cast<double>(Real6ToExtended(value)); }
+
+ private slots:
+  void initTestCase() { DecimalSeparator = '.'; }
+  void init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+  }
+  void cleanup() { delete form; }
+
+  void solvePaths_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("box");      // objectName of the box shown, empty for none
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("edit1After");
+    QTest::addColumn<QStringList>("results");  // Label12..Label15 afterwards
+    QTest::addColumn<double>("storedA");
+    QTest::addColumn<double>("storedC");
+
+    // Refusals: the hint box, then "Fehler"; the results stay.
+    QTest::newRow("text of a is 0") << "0" << "" << "" << "MessageForm" << "a muss ungleich Null sein!"
+                                    << "Fehler" << kFirstResults << 1.0 << 2.0;
+    QTest::newRow("a reads as 0") << "00" << "5" << "7" << "MessageForm" << "a muss ungleich Null sein!!"
+                                  << "Fehler" << kFirstResults << 0.0 << 7.0;
+    QTest::newRow("a narrows to 0") << "1e-40" << "5" << "7" << "MessageForm" << "a muss ungleich Null sein!!"
+                                    << "Fehler" << kFirstResults << 0.0 << 7.0;
+    QTest::newRow("0 with spaces is converted") << " 0" << "1" << "" << "ErrorBox"
+                                                << "'' ist kein gültiger Fließkommawert." << " 0"
+                                                << kFirstResults << 0.0 << 2.0;
+    // Failures: the error box; fields and results stay, values stored before it are new.
+    QTest::newRow("00 with b empty") << "00" << "" << "" << "ErrorBox" << "'' ist kein gültiger Fließkommawert."
+                                     << "00" << kFirstResults << 0.0 << 2.0;
+    QTest::newRow("a is Fehler") << "Fehler" << "1" << "1" << "ErrorBox"
+                                 << "'Fehler' ist kein gültiger Fließkommawert." << "Fehler" << kFirstResults
+                                 << 1.0 << 2.0;
+    QTest::newRow("markup stays text") << "1" << "<b>x</b>" << "1" << "ErrorBox"
+                                       << "'<b>x</b>' ist kein gültiger Fließkommawert." << "1" << kFirstResults
+                                       << 1.0 << 2.0;
+    QTest::newRow("a overflows before b is read") << "1e39" << "abc" << "1" << "ErrorBox"
+                                                  << "Überlauf bei Fließkommaoperation." << "1e39"
+                                                  << kFirstResults << 1.0 << 2.0;
+    QTest::newRow("D overflows") << "1" << "27000000000000000000" << "0" << "ErrorBox"
+                                 << "Überlauf bei Fließkommaoperation." << "1" << kFirstResults << 1.0 << 0.0;
+    // Results, written completely.
+    QTest::newRow("two roots") << "1" << "-5" << "6" << "" << "" << "1"
+                               << QStringList{"0.2500", "3.0000", "2.0000", "genau 2 Lösungen"} << 1.0 << 6.0;
+    QTest::newRow("double root") << "1" << "2" << "1" << "" << "" << "1"
+                                 << QStringList{"0.0000", "-1.0000", "-1.0000", "genau 1 Lösung (doppelte Nullstelle!)"}
+                                 << 1.0 << 1.0;
+    // Mended: the roots of the earlier equation do not stay beside "keine Lösung".
+    QTest::newRow("no real root empties the roots") << "1" << "0" << "1" << "" << "" << "1"
+                                                    << QStringList{"-1.0000", "", "", "keine Lösung"} << 1.0 << 1.0;
+  }
+
+  void solvePaths() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QString, box);
+    QFETCH(QString, boxText);
+    QFETCH(QString, edit1After);
+    QFETCH(QStringList, results);
+    QFETCH(double, storedA);
+    QFETCH(double, storedC);
+
+    ModalBoxAnswerer answerer;
+    Type("1", "-3", "2");
+    Click(form->Button1);
+    QCOMPARE(Results(), kFirstResults);
+
+    Type(a, b, c);
+    Click(form->Button1);
+    if (box.isEmpty()) {
+      QVERIFY(answerer.seen.isEmpty());
+    } else {
+      QCOMPARE(answerer.seen.size(), 1);
+      QCOMPARE(answerer.seen[0].objectName, box);
+      QCOMPARE(answerer.seen[0].text, boxText);
+      QCOMPARE(answerer.seen[0].caption, Application->Title());
+      QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
+    }
+    QCOMPARE(form->Edit1->text(), edit1After);
+    QCOMPARE(form->Edit2->text(), b);
+    QCOMPARE(form->Edit3->text(), c);
+    QCOMPARE(Results(), results);
+    QCOMPARE(Stored(form->Values().a), storedA);
+    QCOMPARE(Stored(form->Values().c), storedC);
+    // The window goes on working.
+    QVERIFY(form->isEnabled() && form->isVisible());
+  }
+
+  void smallRootIsNotLostToCancellation() {
+    ModalBoxAnswerer answerer;
+    Type("1", "-10000000000", "1");
+    Click(form->Button1);
+    QCOMPARE(form->Label14->text(), QStringLiteral("0.0000"));
+    Type("1", "1099511627777", "0");
+    Click(form->Button1);
+    QCOMPARE(form->Label13->text(), QStringLiteral("0.0000"));
+    QCOMPARE(form->Label14->text(), QStringLiteral("-1099511627778.0000"));
+    QVERIFY(answerer.seen.isEmpty());
+  }
+
+  void solveAgainAfterARefusalFailsOnFehler() {
+    ModalBoxAnswerer answerer;
+    Type("0", "", "");
+    Click(form->Button1);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("Fehler"));
+    Click(form->Button1);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen[1].objectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(answerer.seen[1].text, QStringLiteral("'Fehler' ist kein gültiger Fließkommawert."));
+  }
+
+  void hintIsFollowedByFehlerHoweverTheBoxCloses_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close button") << 2;
+  }
+  void hintIsFollowedByFehlerHoweverTheBoxCloses() {
+    QFETCH(int, way);
+    ModalBoxAnswerer answerer([way](QWidget* box) {
+      if (way == 0) test::ClickOk(box);
+      if (way == 1) QTest::keyClick(box, Qt::Key_Escape);
+      if (way == 2) box->close();
+    });
+    Type("0", "", "");
+    Click(form->Button1);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("Fehler"));
+  }
+
+  void newCalculationEmptiesEverything() {
+    ModalBoxAnswerer answerer;
+    Type("1", "-3", "2");
+    Click(form->Button1);
+    Click(form->Button2);
+    for (TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) QVERIFY(edit->text().isEmpty());
+    QCOMPARE(Results(), QStringList({"", "", "", ""}));
+    for (TLabel* label : {form->Label12, form->Label13, form->Label14, form->Label15})
+      QCOMPARE(label->size(), TLabel::TextExtent(label->font(), ""));
+    for (const Real6* value : {&form->Values().a, &form->Values().b, &form->Values().c, &form->Values().p,
+                               &form->Values().q, &form->Values().D})
+      QCOMPARE(Stored(*value), 0.0);
+
+    // Then "Lösung" with every field empty fails on the empty a.
+    Click(form->Button1);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, QStringLiteral("'' ist kein gültiger Fließkommawert."));
+  }
+
+  void resultsUseTheUsersDecimalSymbol() {
+    DecimalSeparator = ',';
+    Type("1", "-2,5", "1");
+    Click(form->Button1);
+    DecimalSeparator = '.';
+    QCOMPARE(Results(), QStringList({"0,5625", "2,0000", "0,5000", "genau 2 Lösungen"}));
+  }
+};
+
+VELMOR_UI_TEST_MAIN(CommandsTest)
+#include "commands_test.moc"

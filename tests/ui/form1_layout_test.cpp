@@ -1,0 +1,193 @@
+// The main window against its layout table: kinds, places, texts, fonts, tab order, names
+// for assistive technology, label sizing and scroll bars.
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ui/form1_layout.h"
+#include "ui/scaling.h"
+#include "ui/t_form1.h"
+#include "ui_test_support.h"
+
+using namespace velmor;
+namespace layout = velmor::form1_layout;
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString TextOf(QWidget* control) {
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  return {};
+}
+
+}  // namespace
+
+class Form1LayoutTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm1* form = nullptr;
+
+  QWidget* Control(std::string_view name) { return form->findChild<QWidget*>(Q(name)); }
+
+ private slots:
+  void init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+  }
+  void cleanup() { delete form; }
+
+  void windowProperties() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quadratische Gleichung"));
+    // Without a window manager the frame adds nothing: the outer bounds are the client's.
+    QCOMPARE(form->frameGeometry(), layout::kOuterBounds);
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(form->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(form->font().pixelSize(), 11);
+  }
+
+  void everyRowIsAControlOfItsKindAtItsPlace() {
+    QCOMPARE(form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 21);
+    for (const layout::ControlRow& row : layout::kControls) {
+      QWidget* control = Control(row.name);
+      QVERIFY2(control, row.name.data());
+      // The form's field refers to the very control of that name and kind.
+      QWidget* field = std::visit([&](auto member) -> QWidget* { return form->*member; }, row.field);
+      QCOMPARE(field, control);
+      QCOMPARE(control->parentWidget(), form->ClientArea());
+      QCOMPARE(control->pos(), QPoint(row.left, row.top));
+      QCOMPARE(TextOf(control), Q(row.text));
+      if (!qobject_cast<TLabel*>(control)) QCOMPARE(control->size(), QSize(row.width, row.height));
+
+      const QFont expected = WindowFont(row.font);
+      QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("DejaVu Sans"));
+      QCOMPARE(control->font().pixelSize(), expected.pixelSize());
+      QCOMPARE(control->font().bold(), expected.bold());
+    }
+  }
+
+  void textsKeepTheirSpaces() {
+    QCOMPARE(form->Label3->text(), QStringLiteral("x² + "));
+    QCOMPARE(form->Label5->text(), QStringLiteral("x + "));
+    QCOMPARE(form->Label7->text(), QStringLiteral(" = 0"));
+    QCOMPARE(form->Label1->font().pixelSize(), 13);
+  }
+
+  void labelsAreSizedByTheirFontsMeasure() {
+    for (const layout::ControlRow& row : layout::kControls) {
+      auto* label = qobject_cast<TLabel*>(Control(row.name));
+      if (!label) continue;
+      const QSize measured = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text().isEmpty() ? " " : label->text());
+      QCOMPARE(label->size(), measured);
+      QCOMPARE(label->height(), row.font == WindowFontKind::Bold10 ? measured.height() : 13);
+    }
+  }
+
+  void resultLabelsGrowToTheRightAndShrinkBack() {
+    const QSize empty = form->Label13->size();
+    form->Label13->SetCaption("-1099511627778,0000");
+    QCOMPARE(form->Label13->pos(), QPoint(160, 152));
+    QCOMPARE(form->Label13->size(), QFontMetrics(form->Label13->font()).size(Qt::TextSingleLine, "-1099511627778,0000"));
+    form->Label13->SetCaption("");
+    QCOMPARE(form->Label13->size(), empty);
+    // Tabs are expanded when measured, and an "&" is text, not an access key.
+    form->Label13->SetCaption("a\tb & c");
+    QCOMPARE(form->Label13->size(),
+             QFontMetrics(form->Label13->font()).size(Qt::TextSingleLine | Qt::TextExpandTabs, "a\tb & c"));
+  }
+
+  void longResultRunsUnderTheButtons() {
+    form->Label13->SetCaption(std::string(80, '8'));
+    QVERIFY(form->Label13->geometry().intersects(form->Button2->geometry()));
+    const QPoint insideButton = form->Button2->geometry().center();
+    QCOMPARE(form->ClientArea()->childAt(insideButton), form->Button2);
+  }
+
+  void tabOrderFollowsTheTable() {
+    // The tab stops, walked along the focus chain from the first one, in the table's order.
+    QList<QWidget*> expected(6);
+    for (const layout::ControlRow& row : layout::kControls) {
+      const bool tabStop = row.tabOrder != layout::kNoTabStop;
+      QCOMPARE(Control(row.name)->focusPolicy() != Qt::NoFocus, tabStop);
+      if (tabStop) expected[row.tabOrder] = Control(row.name);
+    }
+    QList<QWidget*> walked;
+    QWidget* widget = expected.front();
+    do {
+      if (widget->focusPolicy() & Qt::TabFocus) walked.append(widget);
+      widget = widget->nextInFocusChain();
+    } while (widget != expected.front());
+    QCOMPARE(walked, expected);
+  }
+
+  void namesForAssistiveTechnology() {
+    QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("a"));
+    QCOMPARE(form->Edit2->accessibleName(), QStringLiteral("b"));
+    QCOMPARE(form->Edit3->accessibleName(), QStringLiteral("c"));
+    QCOMPARE(form->Label12->accessibleDescription(), QStringLiteral("Diskriminante"));
+    QCOMPARE(form->Label13->accessibleDescription(), QStringLiteral("x1"));
+    QCOMPARE(form->Label14->accessibleDescription(), QStringLiteral("x2"));
+    QCOMPARE(form->Label15->accessibleDescription(), QStringLiteral("Ergebnis"));
+    // The buttons and result labels keep Qt's default: their text is their name.
+    QVERIFY(form->Button1->accessibleName().isEmpty());
+    QVERIFY(form->Label12->accessibleName().isEmpty());
+  }
+
+  void scrollBarsFollowTheRange() {
+    QCOMPARE(form->ScrollRange(), QSize(489, 217));
+    form->resize(400, 300);
+    QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+    QVERIFY(!form->verticalScrollBar()->isVisible());
+    QCOMPARE(form->horizontalScrollBar()->singleStep(), 8);
+    QCOMPARE(form->horizontalScrollBar()->maximum(), 489 - form->viewport()->width());
+
+    // Scrolling moves all controls together.
+    form->horizontalScrollBar()->setValue(40);
+    QCOMPARE(form->Button1->mapTo(form->ClientArea(), QPoint()), QPoint(392, 112));
+    QCOMPARE(form->Button1->mapTo(form, QPoint()), QPoint(392 - 40, 112));
+
+    form->resize(544, 375);
+    QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
+    QVERIFY(!form->verticalScrollBar()->isVisible());
+
+    form->resize(300, 200);
+    QTRY_VERIFY(form->verticalScrollBar()->isVisible());
+    QVERIFY(form->horizontalScrollBar()->isVisible());
+  }
+
+  void growingResultBringsAHorizontalBar() {
+    QVERIFY(!form->horizontalScrollBar()->isVisible());
+    form->Label15->SetCaption(std::string(120, 'x'));
+    QCOMPARE(form->ScrollRange().width(), 160 + form->Label15->width());
+    QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+    form->Label15->SetCaption("");
+    QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
+  }
+
+  void focusedControlIsScrolledIntoView() {
+    form->resize(200, 150);
+    QApplication::setActiveWindow(form);
+    form->Button3->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form->viewport()->rect().contains(
+        QRect(form->Button3->mapTo(form->viewport(), QPoint()), form->Button3->size())));
+  }
+
+  void scalingOfTheLayoutToAnotherTextHeight() {
+    // Edges scale on their own, so width follows from the rounded edges.
+    QCOMPARE(ScaleBounds(QRect(72, 16, 336, 16), 13, 13), QRect(72, 16, 336, 16));
+    QCOMPARE(ScaleBounds(QRect(392, 112, 97, 25), 16, 13), QRect(482, 138, 120, 31));
+    QCOMPARE(ScaleBounds(QRect(160, 128, 3, 13), 15, 13), QRect(185, 148, 3, 15));
+    QCOMPARE(TextHeightOfZero(WindowFont(WindowFontKind::Window)), kDesignTextHeight);
+    QCOMPARE(WindowFont(WindowFontKind::Window, 144).pixelSize(), 17);  // 16.5 rounds up
+    QCOMPARE(WindowFont(WindowFontKind::Bold10, 120).pixelSize(), 16);  // 16.25
+  }
+};
+
+VELMOR_UI_TEST_MAIN(Form1LayoutTest)
+#include "form1_layout_test.moc"

@@ -1,0 +1,175 @@
+// The keyboard rules of the main window: where the focus starts and how it moves, what
+// Enter and Esc do, and what is selected when a field is entered.
+#include <QTest>
+
+#include "text/number_settings.h"
+#include "ui/t_form1.h"
+#include "ui_test_support.h"
+
+using namespace velmor;
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TForm1* form = nullptr;
+
+  QList<QWidget*> TabStops() const {
+    return {form->Edit1, form->Edit2, form->Edit3, form->Button1, form->Button2, form->Button3};
+  }
+  // Presses `key` on the focused control.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  QStringList ResultTexts() const {
+    return {form->Label12->text(), form->Label13->text(), form->Label14->text(), form->Label15->text()};
+  }
+
+ private slots:
+  void initTestCase() { DecimalSeparator = '.'; }
+
+  void init() {
+    form = new TForm1;
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+  }
+  void cleanup() { delete form; }
+
+  void focusStartsInTheFirstFieldWithNothingSelected() {
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QVERIFY(!form->Edit1->hasSelectedText());
+    for (TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) QVERIFY(edit->text().isEmpty());
+    for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
+  }
+
+  void tabAndShiftTabCycleTheSixControls() {
+    const QList<QWidget*> stops = TabStops();
+    for (int i = 1; i <= 6; ++i) {
+      Press(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), stops[i % 6]);
+    }
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Button3);
+    for (int i = 4; i >= 0; --i) {
+      Press(Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), stops[i]);
+    }
+  }
+
+  void ctrlTabDoesNothing() {
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+  }
+
+  void arrowsMoveTheFocusBetweenButtonsAndWrap() {
+    form->Button3->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), form->Edit3);
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    Press(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+  }
+
+  void arrowsInAFieldMoveTheCaret() {
+    QTest::keyClicks(form->Edit1, "123");
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
+      form->Edit1->setCursorPosition(2);
+      Press(key);
+      QCOMPARE(QApplication::focusWidget(), form->Edit1);
+      QCOMPARE(form->Edit1->cursorPosition(), 1);
+    }
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
+      form->Edit1->setCursorPosition(2);
+      Press(key);
+      QCOMPARE(QApplication::focusWidget(), form->Edit1);
+      QCOMPARE(form->Edit1->cursorPosition(), 3);
+    }
+  }
+
+  void aFocusedButtonIsDrawnAsDefault() {
+    QVERIFY(!form->Button1->isDefault() && !form->Button2->isDefault() && !form->Button3->isDefault());
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    QVERIFY(form->Button1->isDefault());
+    Press(Qt::Key_Tab);
+    QVERIFY(!form->Button1->isDefault());
+    QVERIFY(form->Button2->isDefault());
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QVERIFY(!form->Button3->isDefault());
+  }
+
+  void enterInAFieldAndEscapeRunNothing() {
+    form->Edit1->setText("1");
+    form->Edit2->setText("-3");
+    form->Edit3->setText("2");
+    for (QWidget* stop : TabStops()) {
+      stop->setFocus(Qt::TabFocusReason);
+      Press(Qt::Key_Escape);
+      if (qobject_cast<TEdit*>(stop)) {
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+      }
+    }
+    for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
+    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QVERIFY(form->isVisible());
+  }
+
+  void plainEnterOrSpaceOnAButtonClicksIt() {
+    form->Edit1->setText("1");
+    form->Edit2->setText("-3");
+    form->Edit3->setText("2");
+    form->Button1->setFocus(Qt::TabFocusReason);
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+      Press(Qt::Key_Return, modifier);
+      QVERIFY(form->Label15->text().isEmpty());
+    }
+    Press(Qt::Key_Return);
+    QCOMPARE(form->Label15->text(), QStringLiteral("genau 2 Lösungen"));
+
+    form->Button2->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Space);
+    QVERIFY(form->Label15->text().isEmpty());
+    QVERIFY(form->Edit1->text().isEmpty());
+  }
+
+  void enteringAFieldByKeyboardSelectsAll() {
+    form->Edit2->setText("12,5");
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Edit2);
+    QCOMPARE(form->Edit2->selectedText(), QStringLiteral("12,5"));
+    QTest::keyClicks(form->Edit2, "7");
+    QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+
+    // Shift+Tab back into a field, and an arrow from a button into it, select as well.
+    form->Edit1->setText("abc");
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("abc"));
+    form->Edit3->setText("xyz");
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Up);
+    QCOMPARE(form->Edit3->selectedText(), QStringLiteral("xyz"));
+  }
+
+  void clickingIntoAFieldSelectsNothing() {
+    form->Edit3->setText("4711");
+    QTest::mouseClick(form->Edit3, Qt::LeftButton, Qt::NoModifier, QPoint(4, form->Edit3->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), form->Edit3);
+    QVERIFY(!form->Edit3->hasSelectedText());
+  }
+};
+
+VELMOR_UI_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
