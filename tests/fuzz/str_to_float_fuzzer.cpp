@@ -1,6 +1,7 @@
-// StrToFloat on arbitrary bytes. Byte 0 picks the separator and the caller's floating-point
-// state; the rest is the text. Checked: the caller's control word comes back unchanged and
-// no exception flag is left pending, and the result or the message is exactly the model's.
+// StrToFloat on arbitrary bytes. Byte 0 picks the separator (bits 0-2), the caller's control
+// word (bits 3-5) and whether flags are pending before the call (bit 7); the rest is the
+// text. Checked: the caller's control word comes back unchanged, no exception flag is left
+// pending, and the result or the message is exactly the model's.
 #include <cstdint>
 #include <string_view>
 
@@ -18,7 +19,8 @@ namespace {
 // Callers' control words: every exception stays masked, precision and rounding vary.
 constexpr std::uint16_t kCallerControlWords[] = {0x037F, 0x027F, 0x007F, 0x077F, 0x0B7F, 0x0F7F,
                                                  fpu::kStandingControlWord};
-constexpr char kSeparators[] = {',', '.', ';', 'x'};
+// Odd separators too: velmor-cli accepts any printable ASCII character as the symbol.
+constexpr char kSeparators[] = {',', '.', ';', 'x', 'E', '5', '-', ' '};
 
 // Leaves an overflow and an inexact flag pending, as a caller's earlier work might.
 void RaisePendingFlags() {
@@ -33,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::uint8_t setup = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const char separator = kSeparators[setup & 3];
-  const std::uint16_t callerControl = kCallerControlWords[(setup >> 2) % 7];
+  const char separator = kSeparators[setup & 7];
+  const std::uint16_t callerControl = kCallerControlWords[(setup >> 3) % 7];
 
   DecimalSeparator = separator;
   fpu::ClearExceptions();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "core/exceptions.h"
@@ -44,19 +45,23 @@ const RunSettings& Settings() {
   return settings;
 }
 
+// How many cases of a sample fell into each kind of answer, to show what the sample reached.
+using Tally = std::map<std::string, long>;
+
 // Runs `cases` cases of `group` (scaled); `check` returns an empty string on agreement and
 // the case with both answers otherwise.
 void RunCases(const std::string& group, long cases,
-              const std::function<std::string(CaseRandom&)>& check) {
+              const std::function<std::string(CaseRandom&, Tally&)>& check) {
   const RunSettings& settings = Settings();
   const long count = static_cast<long>(static_cast<double>(cases) * settings.scale);
   const long first = settings.onlyCase >= 0 ? settings.onlyCase : 0;
   const long last = settings.onlyCase >= 0 ? settings.onlyCase + 1 : count;
   const auto start = std::chrono::steady_clock::now();
   int disagreements = 0;
+  Tally tally;
   for (long i = first; i < last; ++i) {
     CaseRandom random(settings.seed, group, static_cast<std::uint64_t>(i));
-    const std::string difference = check(random);
+    const std::string difference = check(random, tally);
     if (difference.empty()) continue;
     ADD_FAILURE() << group << ": seed " << settings.seed << ", case " << i << ": " << difference
                   << "\n  replay: VELMOR_REFERENCE_SEED=" << settings.seed
@@ -69,7 +74,9 @@ void RunCases(const std::string& group, long cases,
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "[ sample   ] " << group << ": " << (last - first) << " cases, seed "
-            << settings.seed << ", " << seconds << " s\n";
+            << settings.seed << ", " << seconds << " s;";
+  for (const auto& [kind, count] : tally) std::cout << " " << kind << " " << count;
+  std::cout << "\n";
 }
 
 class ReferenceComparison : public ::testing::Test {
@@ -84,7 +91,7 @@ std::string Show(ExtendedBits x) { return Hex(x); }
 
 // ---- Real6 ----
 
-std::string CompareNarrowing(ExtendedBits x) {
+std::string CompareNarrowing(ExtendedBits x, Tally& tally) {
   const Real6 sentinel{{0x81, 0x12, 0x34, 0x56, 0x78, 0x1A}};
   Real6 stored = sentinel;
   std::string production;
@@ -95,6 +102,7 @@ std::string CompareNarrowing(ExtendedBits x) {
     failed = true;
   }
   const auto expected = NarrowToReal6(x);
+  ++tally[!expected ? "overflow" : (*expected)[0] == 0 ? "zero" : "stored"];
   if (!expected && failed && stored == sentinel) return {};
   if (expected && !failed && stored.bytes == *expected) return {};
   return "narrowing " + Show(x) + ": model " + (expected ? Real6Hex(*expected) : "EOverflow") +
@@ -104,7 +112,7 @@ std::string CompareNarrowing(ExtendedBits x) {
 
 TEST_F(ReferenceComparison, Real6NarrowingNearMidpointsAndLimits) {
   constexpr int kOffset = kExtendedBias - 129;  // Extended exponent of Real6 exponent 0
-  RunCases("Real6Narrowing", 400000, [&](CaseRandom& r) {
+  RunCases("Real6Narrowing", 400000, [&](CaseRandom& r, Tally& tally) {
     ExtendedBits x;
     const int kind = static_cast<int>(r.Between(0, 99));
     if (kind < 40) {  // at, just below and just above the 40-bit halfway points
@@ -124,12 +132,12 @@ TEST_F(ReferenceComparison, Real6NarrowingNearMidpointsAndLimits) {
     } else {
       x = AnyExtended(r);
     }
-    return CompareNarrowing(x);
+    return CompareNarrowing(x, tally);
   });
 }
 
 TEST_F(ReferenceComparison, Real6WideningAndRoundTrip) {
-  RunCases("Real6Widening", 400000, [&](CaseRandom& r) -> std::string {
+  RunCases("Real6Widening", 400000, [&](CaseRandom& r, Tally&) -> std::string {
     Real6 value;
     value.bytes = AnyReal6(r);
     if (r.Percent(3)) value.bytes[0] = 0;
@@ -149,10 +157,11 @@ TEST_F(ReferenceComparison, Real6WideningAndRoundTrip) {
 
 // ---- StrToFloat ----
 
-std::string CompareRead(std::string_view text, char separator) {
+std::string CompareRead(std::string_view text, char separator, Tally& tally) {
   DecimalSeparator = separator;
   const std::uint16_t controlBefore = fpu::ControlWord();
   const ReadResult expected = ReadNumber(text, separator);
+  ++tally[expected.ok ? "accepted" : expected.message.front() == '\'' ? "refused" : "refused-long"];
   bool ok = true;
   ExtendedBits value{};
   std::string message;
@@ -179,9 +188,9 @@ std::string CompareRead(std::string_view text, char separator) {
 }
 
 TEST_F(ReferenceComparison, StrToFloatOnTextsOfEveryShape) {
-  RunCases("StrToFloat", 150000, [&](CaseRandom& r) {
+  RunCases("StrToFloat", 150000, [&](CaseRandom& r, Tally& tally) {
     const char separator = r.Percent(70) ? ',' : '.';
-    return CompareRead(NumberText(r, separator), separator);
+    return CompareRead(NumberText(r, separator), separator, tally);
   });
 }
 
@@ -202,15 +211,16 @@ TEST_F(ReferenceComparison, StrToFloatJustPastEveryLimit) {
   texts.push_back("," + std::string(4061 - 2, '0') + "x");
   texts.push_back("," + std::string(4062 - 2, '0') + "x");
   texts.push_back(std::string(4061, ' ') + "5");  // valid however long
+  Tally tally;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const std::string difference = CompareRead(texts[i], ',');
+    const std::string difference = CompareRead(texts[i], ',', tally);
     EXPECT_TRUE(difference.empty()) << "limit case " << i << ": " << difference;
   }
 }
 
 // ---- FormatFloat ----
 
-std::string CompareFormat(ExtendedBits x, char separator) {
+std::string CompareFormat(ExtendedBits x, char separator, Tally& tally) {
   DecimalSeparator = separator;
   std::string expected;
   try {
@@ -218,6 +228,10 @@ std::string CompareFormat(ExtendedBits x, char separator) {
   } catch (const std::logic_error& e) {
     return std::string("model: ") + e.what();
   }
+  ++tally[expected == "INF" || expected == "NAN" ? expected
+          : expected.find('E') != std::string::npos ? "exponent-form"
+          : expected.front() == '-' && expected.find_first_not_of("-0,.") == std::string::npos ? "signed-zero"
+          : "fixed"];
   const std::string production = FormatFloat(kFourDecimals, FromBits(x));
   if (production == expected) return {};
   return "FormatFloat(" + Show(x) + "): model " + Printable(expected) + ", production " +
@@ -225,7 +239,7 @@ std::string CompareFormat(ExtendedBits x, char separator) {
 }
 
 TEST_F(ReferenceComparison, FormatFloatOnEveryMagnitude) {
-  RunCases("FormatFloatAnyMagnitude", 60000, [&](CaseRandom& r) {
+  RunCases("FormatFloatAnyMagnitude", 60000, [&](CaseRandom& r, Tally& tally) {
     ExtendedBits x;
     const int kind = static_cast<int>(r.Between(0, 99));
     if (kind < 40)
@@ -234,19 +248,19 @@ TEST_F(ReferenceComparison, FormatFloatOnEveryMagnitude) {
       x = NormalWithExponent(r, kExtendedBias + static_cast<int>(r.Between(-40, 84)));
     else
       x = AnyPattern(r);  // unnormals and pseudo-denormals too
-    return CompareFormat(x, r.Percent(80) ? ',' : '.');
+    return CompareFormat(x, r.Percent(80) ? ',' : '.', tally);
   });
 }
 
 TEST_F(ReferenceComparison, FormatFloatOnWidenedReal6) {
-  RunCases("FormatFloatReal6", 60000, [&](CaseRandom& r) {
+  RunCases("FormatFloatReal6", 60000, [&](CaseRandom& r, Tally& tally) {
     Real6Bytes value = r.Percent(20) ? AnyReal6(r) : Real6WithExponent(r, 110, 194);
-    return CompareFormat(WidenReal6(value), ',');
+    return CompareFormat(WidenReal6(value), ',', tally);
   });
 }
 
 TEST_F(ReferenceComparison, FormatFloatNearFourDecimalHalfwayPoints) {
-  RunCases("FormatFloatHalfway", 60000, [&](CaseRandom& r) {
+  RunCases("FormatFloatHalfway", 60000, [&](CaseRandom& r, Tally& tally) {
     // (K + 1/2) / 10^4 with up to 17 digits in K, or the 10^-5, 5*10^-5 and 10^18 limits.
     mpq_class point;
     const int kind = static_cast<int>(r.Between(0, 9));
@@ -268,7 +282,7 @@ TEST_F(ReferenceComparison, FormatFloatNearFourDecimalHalfwayPoints) {
     } else {
       x = StepUnits(x, r.Between(-3, 3));
     }
-    return CompareFormat(x, ',');
+    return CompareFormat(x, ',', tally);
   });
 }
 
@@ -284,7 +298,7 @@ TEST_F(ReferenceComparison, PowersOfTenAreTheNearestExtended) {
 }
 
 TEST_F(ReferenceComparison, ScaleByPowerOfTen) {
-  RunCases("ScaleByPowerOfTen", 40000, [&](CaseRandom& r) -> std::string {
+  RunCases("ScaleByPowerOfTen", 40000, [&](CaseRandom& r, Tally&) -> std::string {
     const ExtendedBits m = r.Percent(50) ? FromInteger(r.Between(1, 1000000))
                                          : NormalWithExponent(r, kExtendedBias + static_cast<int>(r.Between(-70, 70)));
     const auto n = static_cast<std::int32_t>(r.Between(-5119, 5119));
@@ -313,10 +327,11 @@ Real6Bytes Coefficient(CaseRandom& r) {
   return Real6WithExponent(r, 1, 255);  // overflows p, q or D now and then
 }
 
-std::string CompareSolve(const StoredValues& start, RootFormula formula) {
+std::string CompareSolve(const StoredValues& start, RootFormula formula, Tally& tally) {
   StoredValues expected = start;
   const Outcome expectedOutcome =
       Solve(expected, formula == RootFormula::Sound ? Formula::Sound : Formula::Naive);
+  ++tally[OutcomeName(expectedOutcome)];
   SolverValues values;
   Real6* fields[] = {&values.a, &values.b, &values.c, &values.p,
                      &values.q, &values.D, &values.x1, &values.x2};
@@ -349,7 +364,7 @@ std::string CompareSolve(const StoredValues& start, RootFormula formula) {
 }
 
 TEST_F(ReferenceComparison, SolveQuadraticOnMixedMagnitudes) {
-  RunCases("SolveQuadratic", 40000, [&](CaseRandom& r) {
+  RunCases("SolveQuadratic", 40000, [&](CaseRandom& r, Tally& tally) {
     StoredValues start;
     for (Real6Bytes* field : {&start.p, &start.q, &start.D, &start.x1, &start.x2})
       *field = AnyReal6(r);  // earlier contents that a failed store must keep
@@ -369,7 +384,7 @@ TEST_F(ReferenceComparison, SolveQuadraticOnMixedMagnitudes) {
       }
     }
     const RootFormula formula = r.Percent(50) ? RootFormula::Sound : RootFormula::Naive;
-    return CompareSolve(start, formula);
+    return CompareSolve(start, formula, tally);
   });
 }
 
