@@ -155,7 +155,8 @@ TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
     GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
   }
 
-  const std::vector<std::string> german = {"LOCPATH=" + folder, "LANG=de_DE.UTF-8"};
+  const std::vector<std::string> german = {"LOCPATH=" + folder, "LANG=de_DE.UTF-8",
+                                           "LSAN_OPTIONS=print_suppressions=0:suppressions=" VELMOR_LOCPATH_LEAK_SUPPRESSIONS};
   ExpectSuccess(RunCli({"read"}, "1,5\n1.5\n", german),
                 "ok\t3fffc000000000000000\nerror\t'1.5' ist kein gültiger Fließkommawert.\n");
   ExpectSuccess(RunCli({"solve"}, "1\t-3\t2\n", german),
