@@ -64,7 +64,8 @@ class ModalBoxAnswerer : public QObject {
  private:
   void Poll() {
     QWidget* box = QApplication::activeModalWidget();
-    if (!box || !box->isVisible() || box == answered_) return;
+    // Answered once it is up and active, as a user would meet it.
+    if (!box || !box->isVisible() || !box->isActiveWindow() || box == answered_) return;
     answered_ = box;
     seen.append(Describe(box));
     answer_(box);

@@ -1,0 +1,266 @@
+// The hint box (geometry from its formulas, ways of closing), the error box (text, caption,
+// full-stop rule) and the text of the last-resort box.
+#include <QScreen>
+#include <QTest>
+#include <new>
+#include <stdexcept>
+
+#include "core/exceptions.h"
+#include "ui/last_resort.h"
+#include "ui/scaling.h"
+#include "ui/t_message_form.h"
+#include "ui_test_support.h"
+
+using namespace velmor;
+using test::ModalBoxAnswerer;
+
+namespace {
+
+QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+MessageFormMeasures Measures(int avgW, int avgH, QSize text, QSize screen, QSize frame = QSize(0, 0)) {
+  MessageFormMeasures m;
+  m.averageCharWidth = avgW;
+  m.averageCharHeight = avgH;
+  m.text = text;
+  m.screen = screen;
+  m.frame = frame;
+  return m;
+}
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mulDivRoundsHalvesAwayFromZero_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("8*6/4") << 8 << 6 << 4 << 12;
+    QTest::newRow("8*13/8") << 8 << 13 << 8 << 13;
+    QTest::newRow("10*13/8 = 16.25") << 10 << 13 << 8 << 16;
+    QTest::newRow("50*6/4") << 50 << 6 << 4 << 75;
+    QTest::newRow("14*13/8 = 22.75") << 14 << 13 << 8 << 23;
+    QTest::newRow("half up") << 3 << 1 << 2 << 2;
+    QTest::newRow("negative half away") << -3 << 1 << 2 << -2;
+    QTest::newRow("negative denominator") << 3 << 1 << -2 << -2;
+    QTest::newRow("odd denominator") << 5 << 1 << 3 << 2;
+    QTest::newRow("no overflow in between") << 2000000000 << 3 << 4 << 1500000000;
+    QTest::newRow("zero denominator") << 1 << 1 << 0 << -1;
+  }
+  void mulDivRoundsHalvesAwayFromZero() {
+    QFETCH(int, number);
+    QFETCH(int, numerator);
+    QFETCH(int, denominator);
+    QFETCH(int, expected);
+    QCOMPARE(MulDiv(number, numerator, denominator), expected);
+  }
+
+  void geometryFormulasWithTheTextbookCharacter() {
+    // Average character 6 x 13: margins 12 and 13, spacing 16, button 75 x 23.
+    const MessageFormGeometry g = LayOutMessageForm(Measures(6, 13, QSize(101, 13), QSize(800, 600)));
+    QCOMPARE(g.client, QSize(101 + 24, 13 + 23 + 16 + 26));
+    QCOMPARE(g.label, QRect(12, 13, 101, 13));
+    QCOMPARE(g.button, QRect((125 - 75) / 2, 13 + 13 + 16, 75, 23));
+    QCOMPARE(g.outerTopLeft, QPoint(400 - 62, 300 - 39));
+
+    // A text narrower than the button: the button decides the width. The frame counts
+    // when the box is centred.
+    const MessageFormGeometry narrow = LayOutMessageForm(Measures(6, 13, QSize(20, 13), QSize(1281, 1025), QSize(9, 31)));
+    QCOMPARE(narrow.client.width(), 75 + 24);
+    QCOMPARE(narrow.button.left(), 12);
+    QCOMPARE(narrow.outerTopLeft, QPoint(640 - (99 + 9) / 2, 512 - (78 + 31) / 2));
+  }
+
+  void hintBoxIsBuiltFromItsFontsMeasures() {
+    const QString text = QStringLiteral("a muss ungleich Null sein!");
+    TMessageForm form(text);
+    const QFont font = QApplication::font("QMessageBox");
+    QCOMPARE(form.font(), font);
+    const QFontMetrics metrics(font);
+    const int avgW = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+    const int avgH = metrics.height();
+    const QSize textSize =
+        metrics.boundingRect(QRect(0, 0, ScreenSize().width() / 2, 10000), Qt::TextWordWrap | Qt::TextExpandTabs, text).size();
+    const MessageFormGeometry& g = form.Geometry();
+    QCOMPARE(g.label, QRect(MulDiv(8, avgW, 4), MulDiv(8, avgH, 8), textSize.width(), textSize.height()));
+
+    QCOMPARE(form.Message->geometry(), g.label);
+    QCOMPARE(form.OK->geometry(), g.button);
+    QCOMPARE(form.OK->text(), QStringLiteral("OK"));
+    QVERIFY(form.OK->isDefault());
+    QCOMPARE(form.windowTitle(), Application->Title());
+    QCOMPARE(form.Message->textFormat(), Qt::PlainText);
+    QVERIFY(!(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    ModalBoxAnswerer answerer([&](QWidget* box) {
+      // Centred on the screen, not on any window, and of the computed size.
+      QCOMPARE(box->frameGeometry().topLeft(), g.outerTopLeft);
+      QCOMPARE(box->size(), g.client);
+      QCOMPARE(QApplication::focusWidget(), form.OK);
+      test::ClickOk(box);
+    });
+    QCOMPARE(form.ShowModal(), int(TMessageForm::mrOk));
+    QCOMPARE(answerer.seen.size(), 1);
+  }
+
+  void longTextWrapsAtHalfTheScreen() {
+    const int half = ScreenSize().width() / 2;
+    TMessageForm oneLine(QStringLiteral("kurz"));
+    TMessageForm words(QString("Wort ").repeated(200));
+    QVERIFY(words.Geometry().label.width() <= half);
+    QVERIFY(words.Geometry().label.height() > 3 * oneLine.Geometry().label.height());
+    QVERIFY(words.Geometry().client.height() > oneLine.Geometry().client.height());
+
+    // A single word wider than the limit is not broken: it widens the box.
+    TMessageForm oneWord(QString(300, QLatin1Char('x')));
+    QVERIFY(oneWord.Geometry().label.width() > half);
+    QCOMPARE(oneWord.Geometry().label.height(), oneLine.Geometry().label.height());
+  }
+
+  void waysToCloseTheHintBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Esc") << int(Qt::Key_Escape) << int(Qt::ControlModifier) << false;
+    QTest::newRow("a letter") << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+  }
+  void waysToCloseTheHintBox() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    TMessageForm form(QStringLiteral("Hinweis"));
+    bool stayedOpen = false;
+    ModalBoxAnswerer answerer([&](QWidget* box) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      stayedOpen = box->isVisible();
+      if (stayedOpen) box->close();
+    });
+    const int result = form.ShowModal();
+    QCOMPARE(stayedOpen, !closes);
+    QCOMPARE(result, closes ? int(TMessageForm::mrOk) : int(TMessageForm::mrCancel));
+  }
+
+  void closeButtonGivesCancel() {
+    TMessageForm form(QStringLiteral("Hinweis"));
+    ModalBoxAnswerer answerer([](QWidget* box) { box->close(); });
+    QCOMPARE(form.ShowModal(), int(TMessageForm::mrCancel));
+  }
+
+  void showMessageReturnsAfterTheBoxAndDisablesTheWindows() {
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    bool otherBlocked = false;
+    ModalBoxAnswerer answerer([&](QWidget* box) {
+      otherBlocked = BlockedByModalBox(&other);
+      test::ClickOk(box);
+    });
+    ShowMessage("a muss ungleich Null sein!!");
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, QStringLiteral("a muss ungleich Null sein!!"));
+    QVERIFY(otherBlocked);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void errorBoxAppliesTheFullStopRule_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Division durch Null" << "Division durch Null.";
+    QTest::newRow("digit") << "Externe Exception 1" << "Externe Exception 1.";
+    QTest::newRow("question mark") << "Warum?" << "Warum?.";
+    QTest::newRow("colon") << "Fehler:" << "Fehler:.";
+    QTest::newRow("slash") << "a/" << "a/.";
+    QTest::newRow("full stop") << "Schluss." << "Schluss.";
+    QTest::newRow("exclamation") << "Achtung!" << "Achtung!";
+    QTest::newRow("parenthesis") << "(intern)" << "(intern)";
+    QTest::newRow("comma") << "a," << "a,";
+    QTest::newRow("hyphen") << "a-" << "a-";
+    QTest::newRow("blank") << "a " << "a ";
+    QTest::newRow("quote") << "'x'" << "'x'";
+    QTest::newRow("umlaut") << "Größe ß" << "Größe ß.";
+    QTest::newRow("empty") << "" << "";
+  }
+  void errorBoxAppliesTheFullStopRule() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    ModalBoxAnswerer answerer;
+    Application->ShowException(Exception(message.toStdString()));
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].objectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(answerer.seen[0].text, shown);
+    QCOMPARE(answerer.seen[0].caption, Application->Title());
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
+  }
+
+  void lastResortText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
+    const QString head = "Exception EConvertError im Modul velmor bei 0001ABCD.\n";
+    QTest::newRow("letter") << "Ressource TForm1 nicht gefunden" << head + "Ressource TForm1 nicht gefunden.";
+    QTest::newRow("exclamation gets a stop too") << "Halt!" << head + "Halt!.";
+    QTest::newRow("parenthesis gets a stop too") << "(x)" << head + "(x).";
+    QTest::newRow("full stop") << "Ende." << head + "Ende.";
+    QTest::newRow("empty") << "" << head;
+    QTest::newRow("a pattern stays text") << "%s %p %x" << head + "%s %p %x.";
+  }
+  void lastResortText() {
+    QFETCH(QString, message);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(LastResortText("EConvertError", "velmor", 0x1ABCD, message.toStdString())), expected);
+  }
+
+  void lastResortTextIsCutAfter1024Characters() {
+    const QString cut = QString::fromStdString(LastResortText("E", "m", 0, std::string(3000, 'x')));
+    QCOMPARE(cut.size(), 1024);
+    // Characters, not bytes: a cut never splits an umlaut.
+    std::string umlauts;
+    for (int i = 0; i < 1500; ++i) umlauts += "ü";
+    const std::string cutUmlauts = LastResortText("E", "m", 0, umlauts);
+    QCOMPARE(QString::fromStdString(cutUmlauts).size(), 1024);
+    QVERIFY(QString::fromStdString(cutUmlauts).endsWith(QStringLiteral("ü")));
+  }
+
+  void lastResortLocatesTheRaisingModule() {
+    const CodeLocation inQt = LocateCodeAddress(reinterpret_cast<const void*>(&qVersion));
+    QVERIFY2(QString::fromStdString(inQt.moduleFileName).startsWith("libQt6Core.so"), inQt.moduleFileName.c_str());
+    try {
+      throw EOverflow();
+    } catch (...) {
+      const QString text = QString::fromStdString(LastResortTextForCurrentFailure());
+      QVERIFY2(text.startsWith("Exception EOverflow im Modul message_boxes_test bei "), qPrintable(text));
+      QVERIFY(text.endsWith("\nÜberlauf bei Fließkommaoperation."));
+    }
+  }
+
+  void lastResortBoxCaption() {
+    ModalBoxAnswerer answerer;
+    ShowLastResortBox("Exception E im Modul m bei 00000000.\n");
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].caption, QStringLiteral("Anwendungsfehler"));
+    QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
+  }
+
+ private:
+  static bool BlockedByModalBox(QWidget* window) {
+    // A window under a modal box takes no input: Qt reports it as blocked.
+    return window->windowHandle() && QGuiApplication::modalWindow() &&
+           QGuiApplication::modalWindow() != window->windowHandle() &&
+           QGuiApplication::modalWindow()->modality() == Qt::ApplicationModal;
+  }
+};
+
+VELMOR_UI_TEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"
