@@ -5,6 +5,12 @@
 // Checked for every line: exactly one output line (no "\n" in it), valid UTF-8, a known first
 // field; `read` and `format` give exactly the model's value or text; an `ok` line of
 // `solve --values` holds the model's stored values and the model's texts for them.
+// Then the whole input goes through the tool's block-wise line streaming, with a block size
+// from bits 5-7 of byte 0 (down to one byte, so lines longer than a block are common): the
+// output must be exactly the lines' outputs, each followed by "\n".
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +21,7 @@
 #include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
 #include "tools/cli_lines.h"
+#include "tools/line_stream.h"
 
 using namespace velmor;
 using fuzz::Require;
@@ -60,7 +67,16 @@ ExtendedBits ExtendedFromHex(std::string_view hex) {
                                  static_cast<std::uint16_t>(std::stoul(std::string(hex.substr(0, 4)), nullptr, 16))};
 }
 
+// Longer lines are checked for their shape only: the exact model accumulates a long mantissa
+// slowly, and the StrToFloat target compares long texts with it already.
+constexpr std::size_t kLongestModelledLine = 256;
+
 void CheckRead(std::string_view line, char separator, const std::string& out) {
+  if (line.size() > kLongestModelledLine) {
+    const bool ok = out.size() == 23 && out.rfind("ok\t", 0) == 0 && IsHexText(std::string_view(out).substr(3), 20);
+    Require(ok || out.rfind("error\t", 0) == 0, "read of a long line: " + out.substr(0, 80));
+    return;
+  }
   const reference::ReadResult expected = reference::ReadNumber(line, separator);
   const std::string want = expected.ok ? "ok\t" + reference::Hex(expected.value)
                                        : "error\t" + AsShown(expected.message);
@@ -135,6 +151,45 @@ void CheckSolve(std::string_view line, const cli::SolveOptions& options, char se
                       separator);
 }
 
+constexpr std::size_t kBlockSizes[] = {1, 2, 3, 7, 16, 64, 256, 4096};
+
+// A file in memory holding `content`, positioned at its start.
+int MemoryFile(std::string_view content) {
+  const int fd = memfd_create("velmor-fuzz", 0);
+  Require(fd >= 0, "memfd_create failed");
+  Require(write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()),
+          "writing the input file failed");
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+std::string ReadAll(int fd) {
+  lseek(fd, 0, SEEK_SET);
+  std::string content;
+  char buffer[65536];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, static_cast<std::size_t>(n));
+  return content;
+}
+
+template <typename HandleLine>
+void CheckStreaming(std::string_view input, std::size_t blockSize, HandleLine handleLine) {
+  std::string expected;
+  std::vector<std::string_view> lines = Split(input, '\n');
+  if (lines.back().empty()) lines.pop_back();  // a final "\n" ends the last line
+  for (std::string_view line : lines) {
+    handleLine(line, expected);
+    expected += '\n';
+  }
+  const int in = MemoryFile(input), out = MemoryFile({});
+  const cli::StreamResult result = cli::StreamLines(in, out, handleLine, blockSize);
+  const std::string streamed = ReadAll(out);
+  close(in);
+  close(out);
+  Require(result == cli::StreamResult::Done, "streaming failed");
+  Require(streamed == expected, "streamed output differs from the lines' outputs with block size " +
+                                    std::to_string(blockSize));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -166,5 +221,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       CheckSolve(line, options, separator, out);
   }
+
+  const std::size_t blockSize = kBlockSizes[setup >> 5];
+  if (subcommand == 1)
+    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendReadLine(line, out); });
+  else if (subcommand == 2)
+    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendFormatLine(line, out); });
+  else
+    CheckStreaming(input, blockSize, [&](std::string_view line, std::string& out) {
+      cli::AppendSolveLine(line, options, out);
+    });
   return 0;
 }
