@@ -1,0 +1,75 @@
+// A test driver loaded into the real velmor executable as a Qt generic plugin
+// (QT_QPA_GENERIC_PLUGINS=velmorenddriver:<way>). Once the main window is shown it ends the
+// program one way, exactly as a user or the session would:
+//   button     - a mouse click on "Ende"
+//   close      - the window system's close request to the main window (close box, Alt+F4)
+//   term       - SIGTERM to the process
+//   term-in-box - SIGTERM while the hint box of "Lösung" with a = "0" is up
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <csignal>
+
+namespace {
+
+void ClickWithMouse(QWidget* button) {
+  const QPointF centre = QRectF(button->rect()).center();
+  const QPointF global = button->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(button, &press);
+  QCoreApplication::sendEvent(button, &release);
+}
+
+class EndDriver : public QObject {
+ public:
+  explicit EndDriver(QString way) : way_(std::move(way)) { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->objectName() == QLatin1String("Form1") && !started_) {
+        started_ = true;
+        QTimer::singleShot(0, this, [this, widget] { Start(widget); });
+      } else if (widget->objectName() == QLatin1String("MessageForm") && way_ == QLatin1String("term-in-box")) {
+        QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Start(QWidget* form) {
+    if (way_ == QLatin1String("button")) {
+      ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button3")));
+    } else if (way_ == QLatin1String("close")) {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(form->windowHandle(), &close);
+    } else if (way_ == QLatin1String("term")) {
+      std::raise(SIGTERM);
+    } else if (way_ == QLatin1String("term-in-box")) {
+      form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
+      ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button1")));
+    }
+  }
+
+  QString way_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+class EndDriverPlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "end_driver_plugin.json")
+
+ public:
+  QObject* create(const QString&, const QString& way) override { return new EndDriver(way); }
+};
+
+#include "end_driver_plugin.moc"
