@@ -147,7 +147,7 @@ ExtendedBits RoundToExtended(bool negative, const mpq_class& magnitude, Flags& f
   // First guess of the exponent that puts the significand in [2^63, 2^64), then correct it.
   long e = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
            static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2)) - 63;
-  const mpz_class low = Power2(63), high = Power2(64);
+  static const mpz_class low = Power2(63), high = Power2(64);
   Scaled s = ScaleDown(magnitude, e);
   while (s.quotient >= high) s = ScaleDown(magnitude, ++e);
   while (s.quotient < low) s = ScaleDown(magnitude, --e);

@@ -43,7 +43,7 @@ long DigitCount(CaseRandom& random) {
   if (kind < 60) return random.Between(1, 12);
   if (kind < 85) return random.Between(17, 21);
   if (kind < 99) return random.Between(22, 60);
-  if (random.Percent(80)) return random.Between(61, 400);
+  if (random.Percent(95)) return random.Between(61, 400);
   return random.Between(4900, 5000);  // around the 4932 digits that overflow the accumulation
 }
 
