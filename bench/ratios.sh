@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Each speed benchmark against its peer, as a ratio of CPU times (median of five runs),
+# beside the ratio it must not exceed.
+#
+#   bench/ratios.sh [build folder]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$root/build}
+
+# program, ours, peer, highest ratio allowed
+comparisons=(
+  "str_to_float_bench BM_StrToFloat BM_strtold 0.5"
+  "format_float_bench BM_FormatFloat BM_snprintf 0.25"
+  "solve_path_bench BM_SolveCommand BM_TextbookFormula 0.5"
+)
+
+for comparison in "${comparisons[@]}"; do
+  read -r program ours peer limit <<< "$comparison"
+  if [[ ! -x $build/bench/$program ]]; then
+    echo "ratios.sh: $build/bench/$program not found; build first" >&2
+    exit 2
+  fi
+  "$build/bench/$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_format=csv 2>/dev/null |
+    awk -F, -v ours="$ours" -v peer="$peer" -v limit="$limit" '
+      $1 == "\"" ours "_median\"" { mine = $4 }
+      $1 == "\"" peer "_median\"" { theirs = $4 }
+      END {
+        ratio = mine / theirs
+        printf "%-16s / %-18s %.2fx  (at most %.2fx: %s)\n", ours, peer, ratio, limit,
+               ratio <= limit ? "met" : "missed"
+      }'
+done
