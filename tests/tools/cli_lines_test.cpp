@@ -51,6 +51,9 @@ TEST_F(CliLinesTest, SolveShowsWhatTheWindowShows) {
           {"1\t-3\t2", "ok\t0,2500\t2,0000\t1,0000\t" + kTwo},
           {"2\t-6\t4", "ok\t0,2500\t2,0000\t1,0000\t" + kTwo},
           {"1\t0\t-2", "ok\t2,0000\t1,4142\t-1,4142\t" + kTwo},
+          {"3\t1\t-1", "ok\t0,3611\t0,4343\t-0,7676\t" + kTwo},
+          {"7\t3\t-5", "ok\t0,7602\t0,6576\t-1,0862\t" + kTwo},
+          {"1\t0\t0", "ok\t0,0000\t0,0000\t0,0000\t" + kOne},
           // A double root shows x1 twice; no real root leaves both root fields empty.
           {"1\t2\t1", "ok\t0,0000\t-1,0000\t-1,0000\t" + kOne},
           {"1\t0\t1", "ok\t-1,0000\t\t\tkeine Lösung"},
