@@ -8,48 +8,45 @@ struct StoreFailed {};
 
 ExtendedBits Half() { return NearestExtended(mpq_class(1, 2)); }
 
-class Store {
- public:
-  // Narrows `x` into `destination`; an operation flag or a value out of range abandons.
-  void operator()(ExtendedBits x, const Flags& flags, Real6Bytes& destination) const {
-    if (flags.Failure()) throw StoreFailed{};
-    const auto narrowed = NarrowToReal6(x);
-    if (!narrowed) throw StoreFailed{};
-    destination = *narrowed;
-  }
-};
+// Narrows `x` into `destination`; a flagged operation or a value out of range abandons the
+// solve and leaves the destination as it was.
+void Store(ExtendedBits x, const Flags& flags, Real6Bytes& destination) {
+  if (flags.Failure()) throw StoreFailed{};
+  const auto narrowed = NarrowToReal6(x);
+  if (!narrowed) throw StoreFailed{};
+  destination = *narrowed;
+}
 
 }  // namespace
 
 Outcome Solve(StoredValues& v, Formula formula) {
-  const Store store;
   const auto W = WidenReal6;
   try {
     if (IsZero(W(v.a))) return Outcome::ZeroA;
     Flags f;
-    store(Divide(W(v.b), W(v.a), f), f, v.p);
-    store(Divide(W(v.c), W(v.a), f), f, v.q);
+    Store(Divide(W(v.b), W(v.a), f), f, v.p);
+    Store(Divide(W(v.c), W(v.a), f), f, v.q);
     const ExtendedBits half = Multiply(W(v.p), Half(), f);
-    store(Subtract(Multiply(half, half, f), W(v.q), f), f, v.D);
+    Store(Subtract(Multiply(half, half, f), W(v.q), f), f, v.D);
 
     const int sign = Compare(W(v.D), ExtendedZero());
     if (sign < 0) return Outcome::NoRealRoot;
     const ExtendedBits t = Multiply(Negate(W(v.p)), Half(), f);
     if (sign == 0) {
-      store(t, f, v.x1);
+      Store(t, f, v.x1);
       return Outcome::DoubleRoot;
     }
     const ExtendedBits r = SquareRoot(W(v.D), f);
     const int tSign = Compare(t, ExtendedZero());
     if (formula == Formula::Naive || tSign == 0) {
-      store(Add(r, t, f), f, v.x1);
-      store(Subtract(t, r, f), f, v.x2);
+      Store(Add(r, t, f), f, v.x1);
+      Store(Subtract(t, r, f), f, v.x2);
     } else if (tSign > 0) {
-      store(Add(r, t, f), f, v.x1);
-      store(Divide(W(v.q), W(v.x1), f), f, v.x2);
+      Store(Add(r, t, f), f, v.x1);
+      Store(Divide(W(v.q), W(v.x1), f), f, v.x2);
     } else {
-      store(Subtract(t, r, f), f, v.x2);
-      store(Divide(W(v.q), W(v.x2), f), f, v.x1);
+      Store(Subtract(t, r, f), f, v.x2);
+      Store(Divide(W(v.q), W(v.x2), f), f, v.x1);
     }
     return Outcome::TwoRoots;
   } catch (const StoreFailed&) {
