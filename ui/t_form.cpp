@@ -21,8 +21,13 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
   setWidget(client_);
   horizontalScrollBar()->setSingleStep(kScrollStep);
   verticalScrollBar()->setSingleStep(kScrollStep);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { ScrollFocusIntoView(now); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { ScrollFocusIntoView(now); });
+}
+
+TForm::~TForm() {
+  // The controls are destroyed after this point and move the focus as they go.
+  disconnect(focusConnection_);
 }
 
 void TForm::SetOuterBounds(const QRect& bounds) {

@@ -15,6 +15,7 @@ class TForm : public QScrollArea {
   static constexpr int kScrollStep = 8;
 
   explicit TForm(QWidget* parent = nullptr);
+  ~TForm() override;
 
   // The parent of the form's controls; it scrolls as a whole.
   QWidget* ClientArea() const { return client_; }
@@ -41,6 +42,7 @@ class TForm : public QScrollArea {
   void ScrollFocusIntoView(QWidget* now);
 
   QWidget* client_;
+  QMetaObject::Connection focusConnection_;
   QSize outerSize_;
   bool outerSizeApplied_ = false;
 };
