@@ -211,6 +211,17 @@ TEST_F(ReferenceComparison, StrToFloatJustPastEveryLimit) {
   texts.push_back("," + std::string(4061 - 2, '0') + "x");
   texts.push_back("," + std::string(4062 - 2, '0') + "x");
   texts.push_back(std::string(4061, ' ') + "5");  // valid however long
+  // Bytes from outside: NUL, control characters, invalid and truncated UTF-8, look-alikes.
+  for (std::string_view hostile :
+       {std::string_view("\0", 1), std::string_view("5\0", 2), std::string_view("\0" "5", 2),
+        std::string_view("1,5\0" "7", 5), std::string_view("\x1B[31m5"), std::string_view("5\r"),
+        std::string_view("\x7F"), std::string_view("\xFF\xFE"), std::string_view("1\xC3"),
+        std::string_view("\xC0\xB1"), std::string_view("\xED\xA0\x80"),
+        std::string_view("\xF4\x90\x80\x80"), std::string_view("\xEF\xBC\x95"),
+        std::string_view("\xC2\xA0" "5"), std::string_view("\xE2\x88\x92" "5")})
+    texts.emplace_back(hostile);
+  texts.push_back(std::string(4060, 'x') + "\xFF");   // 4061 characters: echoed
+  texts.push_back(std::string(4060, 'x') + "\xC3\xA4\xFF");  // 4062 characters: too long
   Tally tally;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string difference = CompareRead(texts[i], ',', tally);
