@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of velmor against a minimal Qt Widgets program.
 
-Both programs are started in turn, in the same run, with the shown-probe plugin loaded: it
+The programs are started in turn, in the same run, with the shown-probe plugin loaded: it
 notes when the first window is exposed and then closes it. Reported per program: the median
 wall time from the start of the process to the first shown window, and the median peak
-resident set size; then velmor's ratios to the minimal program.
+resident set size; then velmor's ratios to the minimal program (an empty window) and to the
+minimal program with a text field and a button (what drawing text and taking input cost).
 
     measure_startup.py BUILD_DIR [--runs 30] [--platform offscreen]
 
@@ -50,6 +51,7 @@ def main():
 
     programs = {
         "minimal": os.path.join(args.build_dir, "bench", "startup", "minimal_window"),
+        "text": os.path.join(args.build_dir, "bench", "startup", "minimal_text_window"),
         "velmor": os.path.join(args.build_dir, "velmor"),
     }
     plugin_dir = os.path.join(args.build_dir, "bench", "startup", "plugins")
@@ -67,9 +69,11 @@ def main():
     print(f"platform {args.platform}, {args.runs} runs each, medians")
     for name, (millis, kib) in medians.items():
         print(f"  {name:8} first window after {millis:7.1f} ms, peak RSS {kib / 1024:6.1f} MiB")
-    time_ratio = medians["velmor"][0] / medians["minimal"][0]
-    memory_ratio = medians["velmor"][1] / medians["minimal"][1]
-    print(f"  ratio    time {time_ratio:.2f}x, memory {memory_ratio:.2f}x (goal: at most 1.2x each)")
+    for yardstick in ("minimal", "text"):
+        time_ratio = medians["velmor"][0] / medians[yardstick][0]
+        memory_ratio = medians["velmor"][1] / medians[yardstick][1]
+        print(f"  velmor / {yardstick:8} time {time_ratio:.2f}x, memory {memory_ratio:.2f}x"
+              " (goal: at most 1.2x each)")
 
 
 if __name__ == "__main__":
