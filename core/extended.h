@@ -28,21 +28,20 @@ struct ExtendedBits {
 
 inline constexpr int kExtendedBias = 16383;
 
+// Both directions move the ten bytes through one 16-byte integer: the x87 store or load and
+// the integer access then meet in one piece, which the processor forwards quickly (two
+// separate pieces stall it for several nanoseconds).
 inline ExtendedBits BitsOf(Extended x) {
-  unsigned char raw[sizeof(Extended)];
-  std::memcpy(raw, &x, sizeof raw);
-  ExtendedBits bits;
-  std::memcpy(&bits.significand, raw, 8);
-  std::memcpy(&bits.signExponent, raw + 8, 2);
-  return bits;
+  unsigned __int128 word = 0;
+  std::memcpy(&word, &x, 10);
+  return {static_cast<std::uint64_t>(word), static_cast<std::uint16_t>(word >> 64)};
 }
 
 inline Extended FromBits(ExtendedBits bits) {
-  unsigned char raw[sizeof(Extended)] = {};
-  std::memcpy(raw, &bits.significand, 8);
-  std::memcpy(raw + 8, &bits.signExponent, 2);
+  static_assert(sizeof(Extended) == sizeof(unsigned __int128));
+  const unsigned __int128 word = static_cast<unsigned __int128>(bits.signExponent) << 64 | bits.significand;
   Extended x;
-  std::memcpy(&x, raw, sizeof raw);
+  std::memcpy(&x, &word, sizeof x);
   return x;
 }
 

@@ -30,6 +30,7 @@ inline constexpr std::uint16_t kOverflow = 0x0008;
 inline constexpr std::uint16_t kUnderflow = 0x0010;
 inline constexpr std::uint16_t kInexact = 0x0020;
 inline constexpr std::uint16_t kFailureFlags = kInvalid | kZeroDivide | kOverflow;
+inline constexpr std::uint16_t kAllFlags = 0x003F;
 
 inline std::uint16_t ControlWord() {
   std::uint16_t cw;

@@ -5,14 +5,21 @@
 //   bits 8-46  the 39 fraction bits below the implicit leading 1
 //   bit  47    sign
 // Value: (-1)^s * (1 + f / 2^39) * 2^(e - 129). No infinity, NaN, denormal or negative zero.
+//
+// The conversions are inline: the solver calls them for every value it stores and reads,
+// and an Extended passed to a function that is not inlined makes a round trip through memory.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/extended.h"
 
 namespace velmor {
+
+static_assert(std::endian::native == std::endian::little, "Real6 bytes are copied as a little-endian word");
 
 struct Real6 {
   std::array<std::uint8_t, 6> bytes{};
@@ -24,13 +31,98 @@ struct Real6 {
 // An Extended exponent E belongs to the Real6 exponent e = E - 16254.
 inline constexpr int kReal6ExponentOffset = kExtendedBias - 129;
 
+namespace real6_detail {
+
+// A Real6 keeps the top 40 bits of the 64-bit Extended significand (leading 1 included).
+inline constexpr int kDroppedBits = 64 - 40;  // 24
+inline constexpr std::uint64_t kDecidingBit = std::uint64_t{1} << (kDroppedBits - 1);
+inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+// 2^(e - 129 - 39) for every exponent byte e: the weight of the lowest significand bit.
+inline constexpr auto kUnitOfExponent = [] {
+  std::array<Extended, 256> units{};
+  Extended unit = 1;
+  for (int i = 0; i < 129 + 39; ++i) unit /= 2;
+  for (auto& entry : units) {
+    entry = unit;
+    unit *= 2;
+  }
+  return units;
+}();
+
+// The six bytes as one 48-bit word, copied whole: single stores and loads of the same bytes
+// let the processor forward them without a stall.
+inline std::uint64_t Load48(const Real6& value) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, value.bytes.data(), 6);
+  return word;
+}
+
+inline void Store48(std::uint64_t word, Real6& value) { std::memcpy(value.bytes.data(), &word, 6); }
+
+[[noreturn]] void RaiseOverflow();
+
+}  // namespace real6_detail
+
 // Widening: exact, never fails. A pattern with exponent byte 0 widens to +0.0.
-Extended Real6ToExtended(const Real6& value) noexcept;
+// Done as the 40-bit significand, a signed integer, times a power of two: both steps are
+// exact, and loading an integer is quicker than loading assembled 80-bit bits.
+inline Extended Real6ToExtended(const Real6& value) noexcept {
+  using namespace real6_detail;
+  if (value.IsZero()) return 0.0L;
+  const std::uint64_t word = Load48(value);
+  auto significand = static_cast<std::int64_t>(((word >> 8) & kFractionMask) | (std::uint64_t{1} << 39));
+  if ((word >> 47) & 1) significand = -significand;
+  return static_cast<Extended>(significand) * kUnitOfExponent[word & 0xFF];
+}
+
+// The bits of the widened value, without going through the x87.
+inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
+  using namespace real6_detail;
+  if (value.IsZero()) return {};
+  const std::uint64_t word = Load48(value);
+  const int e = static_cast<int>(word & 0xFF);
+  const bool negative = (word >> 47) & 1;
+  return {kIntegerBit | (((word >> 8) & kFractionMask) << kDroppedBits),
+          static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (e + kReal6ExponentOffset))};
+}
 
 // Narrowing into a stored variable: rounds to 40 significant bits, halfway cases away from
-// zero; magnitudes below 2^-128 after rounding become six zero bytes; magnitudes of 2^127
-// or more after rounding, infinities and NaNs raise EOverflow and leave `destination` as it
-// was.
-void ExtendedToReal6(Extended x, Real6& destination);
+// zero (the 41st bit alone decides); magnitudes below 2^-128 after rounding become six zero
+// bytes; magnitudes of 2^127 or more after rounding, infinities and NaNs raise EOverflow and
+// leave `destination` as it was.
+inline void ExtendedToReal6(Extended x, Real6& destination) {
+  using namespace real6_detail;
+  const ExtendedBits bits = BitsOf(x);
+  int exponent = bits.biasedExponent();
+  std::uint64_t significand = bits.significand;
+  if (exponent == 0x7FFF) RaiseOverflow();  // infinity or NaN
+  if (exponent == 0 || significand == 0) {  // zero, subnormal: far below 2^-128
+    destination = Real6{};
+    return;
+  }
+  // An unnormal (integer bit clear) still denotes significand * 2^(E - 16383 - 63):
+  // normalise it so that the top 40 bits are the leading ones.
+  const int shift = std::countl_zero(significand);
+  significand <<= shift;
+  exponent -= shift;
+
+  std::uint64_t kept = significand >> kDroppedBits;  // 40 bits, leading 1 on top
+  if (significand & kDecidingBit) ++kept;
+  if (kept >> 40) {  // carried out of 40 bits: 1 followed by zeros, one binade up
+    kept >>= 1;
+    ++exponent;
+  }
+
+  const int e = exponent - kReal6ExponentOffset;
+  if (e <= 0) {
+    destination = Real6{};
+    return;
+  }
+  if (e >= 256) RaiseOverflow();
+  const std::uint64_t sign = bits.negative() ? std::uint64_t{1} << 47 : 0;
+  Store48(static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8) | sign, destination);
+}
 
 }  // namespace velmor

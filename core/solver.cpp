@@ -1,18 +1,22 @@
 #include "core/solver.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/fpu.h"
 
 namespace velmor {
 namespace {
 
-Extended W(const Real6& value) { return Real6ToExtended(value); }
+[[gnu::always_inline]] inline Extended W(const Real6& value) { return Real6ToExtended(value); }
 
-// Stores a result: first the processor's failure flags raised while computing it, then the
-// narrowing with its own overflow check.
-void Store(Extended value, Real6& destination) {
-  fpu::RaiseOnFailureFlags(fpu::StatusAfter(value));
+// Stores a result. Under masked exceptions an invalid operation leaves a NaN, a division by
+// zero or an overflow an infinity, and every stored expression here carries such a value on
+// to its result; so the status flags, slow to read, are consulted only for a result that is
+// not finite, to name the failure. The narrowing raises EOverflow for what fits no Real6.
+[[gnu::always_inline]] inline void Store(Extended value, Real6& destination) {
+  if (!(std::fabs(value) <= std::numeric_limits<Extended>::max()))
+    fpu::RaiseOnFailureFlags(fpu::StatusAfter(value));
   ExtendedToReal6(value, destination);
 }
 
@@ -20,7 +24,7 @@ void Store(Extended value, Real6& destination) {
 
 SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
   if (v.a.IsZero()) return SolveOutcome::ZeroA;
-  fpu::ClearExceptions();
+  if (fpu::StatusWord() & fpu::kFailureFlags) fpu::ClearExceptions();  // not ours to report
 
   Store(W(v.b) / W(v.a), v.p);
   Store(W(v.c) / W(v.a), v.q);

@@ -1,6 +1,5 @@
 #include "text/format_float.h"
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -11,7 +10,40 @@ namespace velmor {
 namespace {
 
 constexpr int kFormDigits = 18;
-constexpr Extended kTenTo18 = 1e18L;  // exact: 5^18 < 2^64
+constexpr std::uint64_t kTenTo18 = 1000000000000000000;
+
+// s / 10 rounded to Extended, then to an integer (ties to even), for an integer
+// 10^18 <= s < 2^64. The quotient's integer part has at most 61 bits, so the 64-bit
+// significand keeps at least three places of r/10 (r = s mod 10); no r other than 5 rounds
+// to one half there (0.4 -> 0.375 or 0.4375, 0.6 -> 0.5625 or 0.625, ...) nor up to the
+// next integer, so the second rounding sees what the exact remainder would show.
+std::uint64_t DivideByTenAndRound(std::uint64_t s) {
+  const std::uint64_t q = s / 10, r = s % 10;
+  return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
+}
+
+// n < 10^9 as exactly nine digits, two at a time after the last.
+void WriteNineDigits(std::uint32_t n, char* digits) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  digits[8] = static_cast<char>('0' + n % 10);
+  n /= 10;
+  for (int i = 6; i >= 0; i -= 2) {
+    const std::uint32_t pair = n % 100;
+    n /= 100;
+    digits[i] = kPairs[2 * pair];
+    digits[i + 1] = kPairs[2 * pair + 1];
+  }
+}
+
+// n < 10^18 as exactly 18 digits: two independent halves of nine in 32-bit arithmetic.
+void WriteDigits(std::uint64_t n, char (&digits)[18]) {
+  constexpr std::uint64_t kTenTo9 = 1000000000;
+  WriteNineDigits(static_cast<std::uint32_t>(n / kTenTo9), digits);
+  WriteNineDigits(static_cast<std::uint32_t>(n % kTenTo9), digits + 9);
+}
 
 // ±0.d1 d2 ... d(count) × 10^exponent; digits without trailing zeros, empty for zero.
 struct DecimalForm {
@@ -37,21 +69,24 @@ Special Classify(const ExtendedBits& bits) {
 
 // The value reduced to exactly 18 significant digits (the first may be 0 only below
 // 10^-200). A biased exponent field of 0 (zero, subnormal) gives the zero form.
-DecimalForm EighteenDigits(Extended x) {
+DecimalForm EighteenDigits(const ExtendedBits& bits) {
   DecimalForm form;
-  const ExtendedBits bits = BitsOf(x);
   if (bits.biasedExponent() == 0) return form;
 
   // Decimal exponent estimate: log10(2) ~ 19728 / 65536; right or one too small.
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-  Extended s = std::rint(ScaleByPowerOfTen(std::fabs(x), kFormDigits - exponent));
+  // |x| scaled to 18 digits and rounded to an integer. The scaled value always lies far
+  // inside the normal range, so the integer arithmetic (the x87's roundings, bit for bit)
+  // serves every finite x.
+  const integer_arithmetic::Unpacked magnitude{bits.significand, binaryExponent - 63};
+  std::uint64_t s = integer_arithmetic::RoundToInteger(
+      *ScaleByPowerOfTenInIntegers(magnitude, kFormDigits - exponent));
   if (s >= kTenTo18) {
-    s = s / 10;
+    s = DivideByTenAndRound(s);
     ++exponent;
   }
-  s = std::rint(s);
   // s reaches 10^18 again only when the estimate was one too small and the scaled value
   // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
   if (s >= kTenTo18) {
@@ -59,11 +94,7 @@ DecimalForm EighteenDigits(Extended x) {
     ++exponent;
   }
 
-  std::uint64_t n = static_cast<std::uint64_t>(s);
-  for (int i = kFormDigits - 1; i >= 0; --i) {
-    form.digits[i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  }
+  WriteDigits(s, form.digits);
   form.count = kFormDigits;
   form.exponent = exponent;
   form.negative = bits.negative();
@@ -121,11 +152,13 @@ std::string ExponentText(const DecimalForm& eighteen) {
 
 }  // namespace
 
-std::string FormatFloat(std::string_view picture, Extended value) {
+std::string FormatFloat(std::string_view picture, Extended value) { return FormatFloat(picture, BitsOf(value)); }
+
+std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
   if (picture != kFourDecimals)
     throw std::invalid_argument("FormatFloat supports the picture \"0.0000\" only");
 
-  switch (Classify(BitsOf(value))) {
+  switch (Classify(value)) {
     case Special::Infinity: return "INF";
     case Special::NaN: return "NAN";
     case Special::None: break;

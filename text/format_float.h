@@ -26,4 +26,8 @@ inline constexpr std::string_view kFourDecimals = "0.0000";
 // (exponent field 0) show the zero text.
 std::string FormatFloat(std::string_view picture, Extended value);
 
+// The same for a value given by its bits: the solve command shows stored values this way,
+// without a round trip through the x87.
+std::string FormatFloat(std::string_view picture, const ExtendedBits& value);
+
 }  // namespace velmor

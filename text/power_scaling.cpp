@@ -25,4 +25,22 @@ Extended ScaleByPowerOfTen(Extended m, std::int32_t n) {
   return m;
 }
 
+std::optional<integer_arithmetic::Unpacked> ScaleByPowerOfTenInIntegers(integer_arithmetic::Unpacked m, std::int32_t n) {
+  if (n == 0) return m;
+  const std::uint32_t k = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  assert(k < 5120);
+  const auto apply = n > 0 ? integer_arithmetic::Multiply : integer_arithmetic::Divide;
+  m = apply(m, kPowersOfTenSmallUnpacked[k % 32]);
+  if (const std::uint32_t middle = (k / 32) % 16) {
+    if (!integer_arithmetic::InRange(m)) return std::nullopt;
+    m = apply(m, kPowersOfTen32Unpacked[middle]);
+  }
+  if (const std::uint32_t last = k / 512) {
+    if (!integer_arithmetic::InRange(m)) return std::nullopt;
+    m = apply(m, kPowersOfTen512Unpacked[last]);
+  }
+  if (!integer_arithmetic::InRange(m)) return std::nullopt;
+  return m;
+}
+
 }  // namespace velmor

@@ -1,6 +1,7 @@
 #include "text/str_to_float.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/exceptions.h"
@@ -58,9 +59,23 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
   return i == end;
 }
 
-// M = M * 10 + d for every digit, each operation rounded to Extended. While the value
-// stays below 2^64 both operations are exact, so that stretch runs in integers.
-Extended Accumulate(std::string_view integerDigits, std::string_view fractionDigits) {
+// M = M * 10 + d for every digit, each operation rounded to Extended. While M stays below
+// 2^64 both operations are exact: that stretch runs in integers.
+
+// M when every step was exact, else nothing.
+std::optional<std::uint64_t> AccumulateExactly(std::string_view integerDigits, std::string_view fractionDigits) {
+  std::uint64_t m = 0;
+  for (std::string_view digits : {integerDigits, fractionDigits}) {
+    for (char ch : digits) {
+      if (__builtin_mul_overflow(m, 10u, &m) || __builtin_add_overflow(m, static_cast<unsigned>(ch - '0'), &m))
+        return std::nullopt;
+    }
+  }
+  return m;
+}
+
+// M with the x87 taking over from the first step that needs a rounding.
+Extended AccumulateOnX87(std::string_view integerDigits, std::string_view fractionDigits) {
   std::uint64_t exact = 0;
   Extended m = 0;
   bool inexact = false;
@@ -109,21 +124,38 @@ constexpr std::int64_t kZeroScale = -5120;
   throw EConvertError(ComposeMessage(messages::kInvalidFloat, utf8::Sanitize(text)));
 }
 
+
+// The value of an exact mantissa in integers, with the x87's roundings: the common case,
+// which leaves the x87 alone. Nothing when the x87 must decide (overflow, subnormals).
+std::optional<Extended> ScaleInIntegers(std::uint64_t m, std::int64_t n, bool negative) {
+  if (m == 0 || n <= kZeroScale) return negative ? -0.0L : 0.0L;
+  const auto scaled = ScaleByPowerOfTenInIntegers(integer_arithmetic::FromInteger(m), static_cast<std::int32_t>(n));
+  if (!scaled) return std::nullopt;
+  return integer_arithmetic::Pack(*scaled, negative);
+}
+
 }  // namespace
 
 Extended StrToFloat(std::string_view text) {
-  bool valid;
+  // Flags left pending by the caller are cleared, as the x87 path below does too.
+  if (fpu::StatusWord() & fpu::kAllFlags) fpu::ClearExceptions();
+
+  NumberText number;
+  const bool valid = Parse(text, DecimalSeparator, number);
   Extended value = 0;
   std::uint16_t status = 0;
-  {
-    ConversionSettings settings;  // also clears the flags the caller left pending
-    NumberText number;
-    valid = Parse(text, DecimalSeparator, number);
-    if (valid) {
-      value = Accumulate(number.integerDigits, number.fractionDigits);
+  if (valid) {
+    const std::int64_t n =
+        std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
+    std::optional<Extended> result;
+    if (const auto exact = AccumulateExactly(number.integerDigits, number.fractionDigits))
+      result = ScaleInIntegers(*exact, n, number.negative);
+    if (result) {
+      value = *result;
+    } else {
+      ConversionSettings settings;
+      value = AccumulateOnX87(number.integerDigits, number.fractionDigits);
       status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
-      const std::int64_t n =
-          std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
       value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
       if (number.negative) value = -value;
       status |= fpu::StatusAfter(value);

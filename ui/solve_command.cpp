@@ -6,7 +6,7 @@
 namespace velmor {
 namespace {
 
-std::string Show(const Real6& stored) { return FormatFloat(kFourDecimals, Real6ToExtended(stored)); }
+std::string Show(const Real6& stored) { return FormatFloat(kFourDecimals, Real6ToExtendedBits(stored)); }
 
 SolveCommandResult Hint(std::string_view text) {
   SolveCommandResult result;

@@ -26,11 +26,12 @@ struct SolveCommandResult {
     Results,  // write the four result texts
   };
   Kind kind = Kind::Results;
-  std::string hint;
+  std::string_view hint;  // one of the constant texts above
   SolveOutcome outcome = SolveOutcome::ZeroA;
   // The texts of Label12 (D), Label13 (x1), Label14 (x2) and Label15 (verdict). For
   // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
-  std::string discriminant, x1, x2, verdict;
+  std::string discriminant, x1, x2;
+  std::string_view verdict;  // one of the constant texts above
 };
 
 // Runs the solve command on the three field texts, taken exactly as the fields hold them:

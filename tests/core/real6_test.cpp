@@ -109,6 +109,7 @@ TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
     const std::uint64_t bits = random();
     for (int b = 0; b < 6; ++b) pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
     if (i % 16 == 0) pattern.bytes[0] = 0;
+    ASSERT_EQ(Real6ToExtendedBits(pattern), BitsOf(Real6ToExtended(pattern))) << Hex(pattern);
     const Real6 back = Narrow(Real6ToExtended(pattern));
     if (pattern.IsZero())
       ASSERT_EQ(Hex(back), "00 00 00 00 00 00") << Hex(pattern);
