@@ -83,8 +83,9 @@ void TForm1::LoadLayout() {
     QRect bounds(row.left, row.top, row.width, row.height);
     if (scaled) bounds = ScaleBounds(bounds, textHeight, kDesignTextHeight);
 
+    // A font of the control's own keeps its design height and grows with the layout only.
     if (row.font != WindowFontKind::Window) {
-      QFont own = WindowFont(row.font, pixelsPerInch);
+      QFont own = WindowFont(row.font);
       if (scaled) own.setPixelSize(MulDiv(own.pixelSize(), textHeight, kDesignTextHeight));
       control->setFont(own);
     }

@@ -1,7 +1,10 @@
 // The main window against its layout table: kinds, places, texts, fonts, tab order, names
 // for assistive technology, label sizing and scroll bars.
 #include <QFontInfo>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <QTest>
 
 #include "ui/form1_layout.h"
@@ -33,6 +36,26 @@ class Form1LayoutTest : public QObject {
 
   QWidget* Control(std::string_view name) { return form->findChild<QWidget*>(Q(name)); }
 
+  // The test runs at the design density and again at 144 pixels per inch, where the window
+  // font is 17 px and its text height is no longer 13, so that every control is scaled.
+  static int PixelsPerInch() { return int(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch())); }
+  static int TextHeight() { return TextHeightOfZero(WindowFont(WindowFontKind::Window, PixelsPerInch())); }
+  static bool Scaled() { return TextHeight() != kDesignTextHeight; }
+  static QRect ExpectedBounds(const layout::ControlRow& row) {
+    const QRect design(row.left, row.top, row.width, row.height);
+    return Scaled() ? ScaleBounds(design, TextHeight(), kDesignTextHeight) : design;
+  }
+  static const layout::ControlRow& Row(std::string_view name) {
+    return *std::find_if(layout::kControls.begin(), layout::kControls.end(),
+                         [&](const layout::ControlRow& row) { return row.name == name; });
+  }
+  // The window font follows the density; a control's own font is scaled with the layout only.
+  static int ExpectedPixelSize(WindowFontKind kind) {
+    if (kind == WindowFontKind::Window) return WindowFont(kind, PixelsPerInch()).pixelSize();
+    const int design = DesignPixelHeight(kind);
+    return Scaled() ? MulDiv(design, TextHeight(), kDesignTextHeight) : design;
+  }
+
  private slots:
   void init() {
     form = new TForm1;
@@ -40,6 +63,17 @@ class Form1LayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form));
   }
   void cleanup() { delete form; }
+
+  void densityOfThisRun() {
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
+      QCOMPARE(PixelsPerInch(), 144);
+      QCOMPARE(form->font().pixelSize(), 17);
+      QVERIFY(Scaled());
+    } else {
+      QCOMPARE(PixelsPerInch(), 96);
+      QCOMPARE(TextHeight(), 13);
+    }
+  }
 
   void windowProperties() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Quadratische Gleichung"));
@@ -49,7 +83,7 @@ class Form1LayoutTest : public QObject {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     QCOMPARE(form->font().family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(form->font().pixelSize(), ExpectedPixelSize(WindowFontKind::Window));
   }
 
   void everyRowIsAControlOfItsKindAtItsPlace() {
@@ -61,14 +95,17 @@ class Form1LayoutTest : public QObject {
       QWidget* field = std::visit([&](auto member) -> QWidget* { return form->*member; }, row.field);
       QCOMPARE(field, control);
       QCOMPARE(control->parentWidget(), form->ClientArea());
-      QCOMPARE(control->pos(), QPoint(row.left, row.top));
+      const QRect bounds = ExpectedBounds(row);
+      QCOMPARE(control->pos(), bounds.topLeft());
       QCOMPARE(TextOf(control), Q(row.text));
-      if (!qobject_cast<TLabel*>(control)) QCOMPARE(control->size(), QSize(row.width, row.height));
+      // Edits take their height from their font: its line height plus 8 (21 at 11 px).
+      if (qobject_cast<TEdit*>(control))
+        QCOMPARE(control->size(), QSize(bounds.width(), QFontMetrics(control->font()).height() + 8));
+      if (qobject_cast<TButton*>(control)) QCOMPARE(control->size(), bounds.size());
 
-      const QFont expected = WindowFont(row.font);
       QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("DejaVu Sans"));
-      QCOMPARE(control->font().pixelSize(), expected.pixelSize());
-      QCOMPARE(control->font().bold(), expected.bold());
+      QCOMPARE(control->font().pixelSize(), ExpectedPixelSize(row.font));
+      QCOMPARE(control->font().bold(), row.font != WindowFontKind::Window);
     }
   }
 
@@ -76,7 +113,7 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(form->Label3->text(), QStringLiteral("x² + "));
     QCOMPARE(form->Label5->text(), QStringLiteral("x + "));
     QCOMPARE(form->Label7->text(), QStringLiteral(" = 0"));
-    QCOMPARE(form->Label1->font().pixelSize(), 13);
+    QCOMPARE(form->Label1->font().pixelSize(), ExpectedPixelSize(WindowFontKind::Bold10));
   }
 
   void labelsAreSizedByTheirFontsMeasure() {
@@ -85,14 +122,14 @@ class Form1LayoutTest : public QObject {
       if (!label) continue;
       const QSize measured = QFontMetrics(label->font()).size(Qt::TextSingleLine, label->text().isEmpty() ? " " : label->text());
       QCOMPARE(label->size(), measured);
-      QCOMPARE(label->height(), row.font == WindowFontKind::Bold10 ? measured.height() : 13);
+      if (!Scaled()) QCOMPARE(label->height(), row.font == WindowFontKind::Bold10 ? measured.height() : 13);
     }
   }
 
   void resultLabelsGrowToTheRightAndShrinkBack() {
     const QSize empty = form->Label13->size();
     form->Label13->SetCaption("-1099511627778,0000");
-    QCOMPARE(form->Label13->pos(), QPoint(160, 152));
+    QCOMPARE(form->Label13->pos(), ExpectedBounds(Row("Label13")).topLeft());
     QCOMPARE(form->Label13->size(), QFontMetrics(form->Label13->font()).size(Qt::TextSingleLine, "-1099511627778,0000"));
     form->Label13->SetCaption("");
     QCOMPARE(form->Label13->size(), empty);
@@ -140,6 +177,7 @@ class Form1LayoutTest : public QObject {
   }
 
   void scrollBarsFollowTheRange() {
+    if (Scaled()) QSKIP("the scroll bar sizes are those of the design density");
     QCOMPARE(form->ScrollRange(), QSize(489, 217));
     form->resize(400, 300);
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
@@ -162,9 +200,10 @@ class Form1LayoutTest : public QObject {
   }
 
   void growingResultBringsAHorizontalBar() {
+    if (Scaled()) QSKIP("scaled, the controls reach past the window from the start");
     QVERIFY(!form->horizontalScrollBar()->isVisible());
     form->Label15->SetCaption(std::string(120, 'x'));
-    QCOMPARE(form->ScrollRange().width(), 160 + form->Label15->width());
+    QCOMPARE(form->ScrollRange().width(), form->Label15->x() + form->Label15->width());
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
     form->Label15->SetCaption("");
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
