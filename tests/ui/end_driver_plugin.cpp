@@ -5,9 +5,12 @@
 //   close      - the window system's close request to the main window (close box, Alt+F4)
 //   term       - SIGTERM to the process
 //   term-in-box - SIGTERM while the hint box of "Lösung" with a = "0" is up
+// It notes in the file named by VELMOR_END_DRIVER_LOG when the main window is hidden and when
+// it is destroyed, so that the test sees the clean-up of the end.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,15 +29,24 @@ void ClickWithMouse(QWidget* button) {
   QCoreApplication::sendEvent(button, &release);
 }
 
+void Note(const char* what) {
+  QFile log(qEnvironmentVariable("VELMOR_END_DRIVER_LOG"));
+  if (log.fileName().isEmpty() || !log.open(QIODevice::Append)) return;
+  log.write(what);
+  log.write("\n");
+}
+
 class EndDriver : public QObject {
  public:
   explicit EndDriver(QString way) : way_(std::move(way)) { qApp->installEventFilter(this); }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->objectName() == QLatin1String("Form1")) Note("hidden");
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
       if (widget->objectName() == QLatin1String("Form1") && !started_) {
         started_ = true;
+        connect(widget, &QObject::destroyed, [] { Note("destroyed"); });
         QTimer::singleShot(0, this, [this, widget] { Start(widget); });
       } else if (widget->objectName() == QLatin1String("MessageForm") && way_ == QLatin1String("term-in-box")) {
         QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });

@@ -2,6 +2,7 @@
 // one ends it with exit code 0 and prints nothing.
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <signal.h>
 
@@ -25,11 +26,16 @@ class ProgramEndTest : public QObject {
   Q_OBJECT
 
  private:
+  QTemporaryDir scratch;
+  QString LogPath() const { return scratch.filePath("end.log"); }
+
   // Starts velmor offscreen, with the end driver set to `way` when one is given.
   void Start(QProcess& program, const QString& way) {
+    QFile::remove(LogPath());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     if (!way.isEmpty()) {
+      env.insert("VELMOR_END_DRIVER_LOG", LogPath());
       env.insert("QT_PLUGIN_PATH", VELMOR_END_DRIVER_DIR);
       env.insert("QT_QPA_GENERIC_PLUGINS", "velmorenddriver:" + way);
     }
@@ -59,6 +65,10 @@ class ProgramEndTest : public QObject {
     QProcess program;
     Start(program, way);
     ExpectSilentEnd(program);
+    // However it ends, the main window is hidden and then destroyed.
+    QFile log(LogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("hidden\ndestroyed\n"));
   }
 
   void sigtermFromOutside() {
