@@ -1,5 +1,6 @@
 #include "text/format_float.h"
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -45,7 +46,7 @@ void WriteDigits(std::uint64_t n, char (&digits)[18]) {
   WriteNineDigits(static_cast<std::uint32_t>(n % kTenTo9), digits + 9);
 }
 
-// ±0.d1 d2 ... d(count) × 10^exponent; digits without trailing zeros, empty for zero.
+// ±0.d1 d2 ... d(count) × 10^exponent; digits without trailing zeros.
 struct DecimalForm {
   int exponent = 0;
   bool negative = false;
@@ -69,9 +70,17 @@ Special Classify(const ExtendedBits& bits) {
 
 // The value reduced to exactly 18 significant digits (the first may be 0 only below
 // 10^-200). A biased exponent field of 0 (zero, subnormal) gives the zero form.
-DecimalForm EighteenDigits(const ExtendedBits& bits) {
-  DecimalForm form;
-  if (bits.biasedExponent() == 0) return form;
+// |x| reduced to 18 significant digits: s * 10^(exponent - 18) with 10^17 <= s < 10^18
+// (s may be smaller only below 10^-200); s = 0 for a biased exponent field of 0 (zero,
+// subnormals), which shows as unsigned zero.
+struct EighteenDigitForm {
+  std::uint64_t s = 0;
+  int exponent = 0;
+  bool negative = false;
+};
+
+EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
+  if (bits.biasedExponent() == 0) return {};
 
   // Decimal exponent estimate: log10(2) ~ 19728 / 65536; right or one too small.
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
@@ -93,27 +102,21 @@ DecimalForm EighteenDigits(const ExtendedBits& bits) {
     s = kTenTo18 / 10;
     ++exponent;
   }
-
-  WriteDigits(s, form.digits);
-  form.count = kFormDigits;
-  form.exponent = exponent;
-  form.negative = bits.negative();
-  return form;
+  return {s, exponent, bits.negative()};
 }
 
-// Keeps `limit` significant digits at most, and at most `places` decimals unless
-// `places` is unlimited, rounding by the first dropped digit alone (5 or more rounds the
-// magnitude up). The negative flag stays even when no digit is left.
-constexpr int kUnlimited = -1;
-
-DecimalForm RoundForm(DecimalForm form, int limit, int places) {
-  if (form.count == 0) return form;
-  int k = places == kUnlimited ? limit : form.exponent + places;
-  if (k < 0) return DecimalForm{};
-  if (k > limit) k = limit;
-  if (k < form.count) {
-    if (form.digits[k] >= '5') {
-      int j = k - 1;
+// Rounds the 18 digits to `limit` significant ones by the first dropped digit alone (5 or
+// more rounds the magnitude up; a carry past the first digit leaves the digit 1, one place
+// up) and drops trailing zeros.
+DecimalForm RoundForm(const EighteenDigitForm& eighteen, int limit) {
+  DecimalForm form;
+  WriteDigits(eighteen.s, form.digits);
+  form.count = kFormDigits;
+  form.exponent = eighteen.exponent;
+  form.negative = eighteen.negative;
+  if (limit < form.count) {
+    if (form.digits[limit] >= '5') {
+      int j = limit - 1;
       while (j >= 0 && form.digits[j] == '9') --j;  // a digit that becomes ten is dropped
       if (j < 0) {
         form.digits[0] = '1';
@@ -124,20 +127,16 @@ DecimalForm RoundForm(DecimalForm form, int limit, int places) {
         form.count = j + 1;
       }
     } else {
-      form.count = k;
+      form.count = limit;
     }
   }
   while (form.count > 0 && form.digits[form.count - 1] == '0') --form.count;
   return form;
 }
 
-char DigitAt(const DecimalForm& form, int position) {  // position 1 is d1
-  return position >= 1 && position <= form.count ? form.digits[position - 1] : '0';
-}
-
 // "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
-std::string ExponentText(const DecimalForm& eighteen) {
-  const DecimalForm form = RoundForm(eighteen, 15, kUnlimited);
+std::string ExponentText(const EighteenDigitForm& eighteen) {
+  const DecimalForm form = RoundForm(eighteen, 15);
   std::string text;
   if (form.negative) text.push_back('-');
   text.push_back(form.digits[0]);
@@ -148,6 +147,33 @@ std::string ExponentText(const DecimalForm& eighteen) {
   text.push_back('E');
   text.append(std::to_string(form.exponent - 1));
   return text;
+}
+
+constexpr int kPlaces = 4;
+
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, 19> powers{};
+  std::uint64_t power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// "-"? whole sep four decimals.
+std::string PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals) {
+  char text[1 + kFormDigits + 1 + kPlaces];
+  char* end = text + sizeof text;
+  char* p = end;
+  for (int j = 0; j < kPlaces; ++j, decimals /= 10) *--p = static_cast<char>('0' + decimals % 10);
+  *--p = DecimalSeparator;
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole);
+  if (negative) *--p = '-';
+  return std::string(p, end);
 }
 
 }  // namespace
@@ -164,22 +190,27 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
     case Special::None: break;
   }
 
-  constexpr int kPlaces = 4;
-  const DecimalForm eighteen = EighteenDigits(value);
-  const DecimalForm form = RoundForm(eighteen, kFormDigits, kPlaces);
-  if (form.exponent > kFormDigits) return ExponentText(eighteen);
+  const EighteenDigitForm form = EighteenDigits(value);
+  if (form.s == 0) return PictureText(false, 0, 0);
+  // 10^18 and more (also infinities and NaNs above) take the exponent form. Rounding to
+  // four places cannot carry a form into that range: it keeps all 18 digits from 10^13 on.
+  if (form.exponent > kFormDigits) return ExponentText(form);
 
-  char text[1 + kFormDigits + 1 + kPlaces];
-  int length = 0;
-  if (form.negative) text[length++] = '-';
-  if (form.exponent >= 1) {
-    for (int i = 1; i <= form.exponent; ++i) text[length++] = DigitAt(form, i);
-  } else {
-    text[length++] = '0';
+  // k = exponent + 4 digits are kept: the value in units of 10^-4.
+  const int k = form.exponent + kPlaces;
+  if (k < 0) return PictureText(false, 0, 0);  // below 0.00001: zero, without sign
+  if (k >= kFormDigits) {                       // all 18 digits kept, zeros after them
+    const int decimalsKept = kFormDigits - form.exponent;  // 0..4
+    const std::uint64_t whole = form.s / kPowersOfTen[decimalsKept];
+    const auto decimals = static_cast<std::uint32_t>(form.s % kPowersOfTen[decimalsKept] *
+                                                      kPowersOfTen[kPlaces - decimalsKept]);
+    return PictureText(form.negative, whole, decimals);
   }
-  text[length++] = DecimalSeparator;
-  for (int j = 1; j <= kPlaces; ++j) text[length++] = DigitAt(form, form.exponent + j);
-  return std::string(text, length);
+  // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
+  // even when the units come out 0 (0.00001 <= |x| < 0.00005).
+  std::uint64_t units = form.s / kPowersOfTen[kFormDigits - k];
+  if (form.s / kPowersOfTen[kFormDigits - k - 1] % 10 >= 5) ++units;
+  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000));
 }
 
 }  // namespace velmor
