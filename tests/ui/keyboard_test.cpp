@@ -163,6 +163,21 @@ class KeyboardTest : public QObject {
     QCOMPARE(form->Edit3->selectedText(), QStringLiteral("xyz"));
   }
 
+  void reactivatingTheWindowSelectsTheFocusedField() {
+    form->Edit2->setText("12");
+    QTest::mouseClick(form->Edit2, Qt::LeftButton, Qt::NoModifier, QPoint(4, form->Edit2->height() / 2));
+    QVERIFY(!form->Edit2->hasSelectedText());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    // The focus returns to the field that had it, and entering it this way selects it whole.
+    QCOMPARE(QApplication::focusWidget(), form->Edit2);
+    QCOMPARE(form->Edit2->selectedText(), QStringLiteral("12"));
+  }
+
   void clickingIntoAFieldSelectsNothing() {
     form->Edit3->setText("4711");
     QTest::mouseClick(form->Edit3, Qt::LeftButton, Qt::NoModifier, QPoint(4, form->Edit3->height() / 2));
