@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace velmor {
 
@@ -89,15 +88,17 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-void TForm::showEvent(QShowEvent* event) {
-  QScrollArea::showEvent(event);
-  if (!outerSizeApplied_) QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
+void TForm::moveEvent(QMoveEvent* event) {
+  QScrollArea::moveEvent(event);
+  // Framing the window moves its client area: the first time, the frame's size is known.
+  ApplyOuterSize();
 }
 
 void TForm::ApplyOuterSize() {
-  if (outerSizeApplied_ || !outerSize_.isValid()) return;
-  outerSizeApplied_ = true;
+  if (outerSizeApplied_ || !outerSize_.isValid() || !isVisible()) return;
   const QSize frameExtra = frameGeometry().size() - geometry().size();
+  if (frameExtra.isNull()) return;
+  outerSizeApplied_ = true;
   resize(outerSize_ - frameExtra);
 }
 

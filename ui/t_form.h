@@ -21,7 +21,7 @@ class TForm : public QScrollArea {
   QWidget* ClientArea() const { return client_; }
 
   // The outer bounds, frame and title bar included. The frame's size is known only once the
-  // window is shown, so the size is corrected then.
+  // window manager has framed the shown window, so the size is corrected then.
   void SetOuterBounds(const QRect& bounds);
 
   // Largest right and bottom edge of the visible controls, without margin.
@@ -34,7 +34,7 @@ class TForm : public QScrollArea {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void UpdateScrollRange();
