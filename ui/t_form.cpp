@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace velmor {
 
@@ -86,6 +87,14 @@ void TForm::ScrollFocusIntoView(QWidget* now) {
 void TForm::keyPressEvent(QKeyEvent* event) {
   // Keys that no control took do nothing: the form neither scrolls nor closes by keyboard.
   event->ignore();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  // The frame may be known at once (no window manager), once the loop has run, or only when
+  // the window manager moves the framed window (moveEvent).
+  ApplyOuterSize();
+  if (!outerSizeApplied_) QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
 }
 
 void TForm::moveEvent(QMoveEvent* event) {
