@@ -92,9 +92,8 @@ inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
 // zero (the 41st bit alone decides); magnitudes below 2^-128 after rounding become six zero
 // bytes; magnitudes of 2^127 or more after rounding, infinities and NaNs raise EOverflow and
 // leave `destination` as it was.
-inline void ExtendedToReal6(Extended x, Real6& destination) {
+inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
   using namespace real6_detail;
-  const ExtendedBits bits = BitsOf(x);
   int exponent = bits.biasedExponent();
   std::uint64_t significand = bits.significand;
   if (exponent == 0x7FFF) RaiseOverflow();  // infinity or NaN
@@ -124,5 +123,7 @@ inline void ExtendedToReal6(Extended x, Real6& destination) {
   const std::uint64_t sign = bits.negative() ? std::uint64_t{1} << 47 : 0;
   Store48(static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8) | sign, destination);
 }
+
+inline void ExtendedToReal6(Extended x, Real6& destination) { ExtendedToReal6(BitsOf(x), destination); }
 
 }  // namespace velmor

@@ -41,11 +41,16 @@ inline Unpacked Unpack(Extended x) {
   return {bits.significand, bits.biasedExponent() - kExtendedBias - 63};
 }
 
+// The bits of `u`, which must lie in the safe normal range.
+inline ExtendedBits PackBits(const Unpacked& u, bool negative) {
+  const auto biased = static_cast<std::uint16_t>(u.exponent + kExtendedBias + 63);
+  return {u.significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0))};
+}
+
 // The Extended of `u`, or nothing outside the safe normal range.
 inline std::optional<Extended> Pack(const Unpacked& u, bool negative) {
   if (!InRange(u)) return std::nullopt;
-  const auto biased = static_cast<std::uint16_t>(u.exponent + kExtendedBias + 63);
-  return FromBits({u.significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0))});
+  return FromBits(PackBits(u, negative));
 }
 
 // Rounds `kept` (64 bits) by a dropped part that is `below` half, exactly half or above it.

@@ -127,42 +127,41 @@ constexpr std::int64_t kZeroScale = -5120;
 
 // The value of an exact mantissa in integers, with the x87's roundings: the common case,
 // which leaves the x87 alone. Nothing when the x87 must decide (overflow, subnormals).
-std::optional<Extended> ScaleInIntegers(std::uint64_t m, std::int64_t n, bool negative) {
-  if (m == 0 || n <= kZeroScale) return negative ? -0.0L : 0.0L;
+std::optional<ExtendedBits> ScaleInIntegers(std::uint64_t m, std::int64_t n, bool negative) {
+  const std::uint16_t sign = negative ? 0x8000 : 0;
+  if (m == 0 || n <= kZeroScale) return ExtendedBits{0, sign};
   const auto scaled = ScaleByPowerOfTenInIntegers(integer_arithmetic::FromInteger(m), static_cast<std::int32_t>(n));
-  if (!scaled) return std::nullopt;
-  return integer_arithmetic::Pack(*scaled, negative);
+  if (!scaled) return std::nullopt;  // the x87 decides outside the safe range
+  return integer_arithmetic::PackBits(*scaled, negative);
 }
 
 }  // namespace
 
-Extended StrToFloat(std::string_view text) {
+ExtendedBits StrToFloatBits(std::string_view text) {
   // Flags left pending by the caller are cleared, as the x87 path below does too.
   if (fpu::StatusWord() & fpu::kAllFlags) fpu::ClearExceptions();
 
   NumberText number;
-  const bool valid = Parse(text, DecimalSeparator, number);
-  Extended value = 0;
-  std::uint16_t status = 0;
-  if (valid) {
-    const std::int64_t n =
-        std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
-    std::optional<Extended> result;
-    if (const auto exact = AccumulateExactly(number.integerDigits, number.fractionDigits))
-      result = ScaleInIntegers(*exact, n, number.negative);
-    if (result) {
-      value = *result;
-    } else {
-      ConversionSettings settings;
-      value = AccumulateOnX87(number.integerDigits, number.fractionDigits);
-      status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
-      value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
-      if (number.negative) value = -value;
-      status |= fpu::StatusAfter(value);
-    }
+  if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
+  const std::int64_t n =
+      std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
+  if (const auto exact = AccumulateExactly(number.integerDigits, number.fractionDigits))
+    if (const auto result = ScaleInIntegers(*exact, n, number.negative)) return *result;
+
+  Extended value;
+  std::uint16_t status;
+  {
+    ConversionSettings settings;
+    value = AccumulateOnX87(number.integerDigits, number.fractionDigits);
+    status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
+    value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
+    if (number.negative) value = -value;
+    status |= fpu::StatusAfter(value);
   }
-  if (!valid || (status & (fpu::kOverflow | fpu::kInvalid))) RaiseNotANumber(text);
-  return value;
+  if (status & (fpu::kOverflow | fpu::kInvalid)) RaiseNotANumber(text);
+  return BitsOf(value);
 }
+
+Extended StrToFloat(std::string_view text) { return FromBits(StrToFloatBits(text)); }
 
 }  // namespace velmor

@@ -28,4 +28,8 @@ namespace velmor {
 // failure, and no exception flag is left pending.
 Extended StrToFloat(std::string_view text);
 
+// The same result as its bits: the solve command stores it into a Real6 straight from them,
+// without a round trip through the x87.
+ExtendedBits StrToFloatBits(std::string_view text);
+
 }  // namespace velmor

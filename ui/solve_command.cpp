@@ -25,9 +25,9 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
 
   // Each coefficient is stored before the next text is read, so the first failing field
   // or store decides which failure is raised.
-  ExtendedToReal6(StrToFloat(aText), values.a);
-  ExtendedToReal6(StrToFloat(bText), values.b);
-  ExtendedToReal6(StrToFloat(cText), values.c);
+  ExtendedToReal6(StrToFloatBits(aText), values.a);
+  ExtendedToReal6(StrToFloatBits(bText), values.b);
+  ExtendedToReal6(StrToFloatBits(cText), values.c);
 
   const SolveOutcome outcome = SolveQuadratic(values, formula);
   if (outcome == SolveOutcome::ZeroA) return Hint(command_texts::kZeroAStored);
