@@ -28,9 +28,9 @@ struct ExtendedBits {
 
 inline constexpr int kExtendedBias = 16383;
 
-// Both directions move the ten bytes through one 16-byte integer: the x87 store or load and
-// the integer access then meet in one piece, which the processor forwards quickly (two
-// separate pieces stall it for several nanoseconds).
+// The ten bytes go through one 16-byte integer. For FromBits that matters: the x87 load of
+// 80 bits from one 16-byte store is quick, from two smaller stores it stalls for several
+// nanoseconds.
 inline ExtendedBits BitsOf(Extended x) {
   unsigned __int128 word = 0;
   std::memcpy(&word, &x, 10);
