@@ -60,42 +60,43 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
 }
 
 // M = M * 10 + d for every digit, each operation rounded to Extended. While M stays below
-// 2^64 both operations are exact: that stretch runs in integers.
+// 2^64 both operations are exact: that stretch runs in integers, the rest on the x87.
 
-// M when every step was exact, else nothing.
-std::optional<std::uint64_t> AccumulateExactly(std::string_view integerDigits, std::string_view fractionDigits) {
-  std::uint64_t m = 0;
-  for (std::string_view digits : {integerDigits, fractionDigits}) {
-    for (char ch : digits) {
-      if (__builtin_mul_overflow(m, 10u, &m) || __builtin_add_overflow(m, static_cast<unsigned>(ch - '0'), &m))
-        return std::nullopt;
-    }
+// The mantissa's digits in reading order, before and after the separator alike.
+struct MantissaDigits {
+  std::string_view integer, fraction;
+
+  std::size_t size() const { return integer.size() + fraction.size(); }
+  unsigned operator[](std::size_t i) const {
+    return static_cast<unsigned>((i < integer.size() ? integer[i] : fraction[i - integer.size()]) - '0');
   }
-  return m;
+};
+
+// M over the leading digits for as long as every step is exact; `used` digits went in.
+struct ExactPrefix {
+  std::uint64_t value = 0;
+  std::size_t used = 0;
+};
+
+ExactPrefix AccumulateExactly(const MantissaDigits& digits) {
+  ExactPrefix prefix;
+  for (; prefix.used < digits.size(); ++prefix.used) {
+    std::uint64_t next;
+    if (__builtin_mul_overflow(prefix.value, 10u, &next) || __builtin_add_overflow(next, digits[prefix.used], &next))
+      break;
+    prefix.value = next;
+  }
+  return prefix;
 }
 
-// M with the x87 taking over from the first step that needs a rounding.
-Extended AccumulateOnX87(std::string_view integerDigits, std::string_view fractionDigits) {
-  std::uint64_t exact = 0;
-  Extended m = 0;
-  bool inexact = false;
-  for (std::string_view digits : {integerDigits, fractionDigits}) {
-    for (char ch : digits) {
-      const unsigned d = static_cast<unsigned>(ch - '0');
-      if (!inexact) {
-        std::uint64_t next;
-        if (!__builtin_mul_overflow(exact, 10u, &next) && !__builtin_add_overflow(next, d, &next)) {
-          exact = next;
-          continue;
-        }
-        inexact = true;
-        m = static_cast<Extended>(exact);
-      }
-      m = m * 10;
-      m = m + d;
-    }
+// M from the exact prefix on, on the x87 (under the conversion's settings).
+Extended AccumulateOnX87(const MantissaDigits& digits, const ExactPrefix& prefix) {
+  Extended m = static_cast<Extended>(prefix.value);
+  for (std::size_t i = prefix.used; i < digits.size(); ++i) {
+    m = m * 10;
+    m = m + digits[i];
   }
-  return inexact ? m : static_cast<Extended>(exact);
+  return m;
 }
 
 // Saves the caller's control word and sets the conversion's own; restores on leaving.
@@ -124,7 +125,6 @@ constexpr std::int64_t kZeroScale = -5120;
   throw EConvertError(ComposeMessage(messages::kInvalidFloat, utf8::Sanitize(text)));
 }
 
-
 // The value of an exact mantissa in integers, with the x87's roundings: the common case,
 // which leaves the x87 alone. Nothing when the x87 must decide (overflow, subnormals).
 std::optional<ExtendedBits> ScaleInIntegers(std::uint64_t m, std::int64_t n, bool negative) {
@@ -145,14 +145,16 @@ ExtendedBits StrToFloatBits(std::string_view text) {
   if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
   const std::int64_t n =
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
-  if (const auto exact = AccumulateExactly(number.integerDigits, number.fractionDigits))
-    if (const auto result = ScaleInIntegers(*exact, n, number.negative)) return *result;
+  const MantissaDigits digits{number.integerDigits, number.fractionDigits};
+  const ExactPrefix prefix = AccumulateExactly(digits);
+  if (prefix.used == digits.size())
+    if (const auto result = ScaleInIntegers(prefix.value, n, number.negative)) return *result;
 
   Extended value;
   std::uint16_t status;
   {
     ConversionSettings settings;
-    value = AccumulateOnX87(number.integerDigits, number.fractionDigits);
+    value = AccumulateOnX87(digits, prefix);
     status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
     value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
     if (number.negative) value = -value;
