@@ -18,7 +18,7 @@ std::string ComposeMessage(std::string_view pattern, std::string_view argument) 
   std::string text;
   text.reserve(pattern.size() - 2 + argument.size());
   text.append(pattern.substr(0, slot));
-  text.append(argument);
+  text.append(utf8::Sanitize(argument));
   text.append(pattern.substr(slot + 2));
   return text;
 }

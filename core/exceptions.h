@@ -58,8 +58,9 @@ VELMOR_FAILURE_CLASS(EExternalException, Exception, "");
 #undef VELMOR_FAILURE_CLASS
 
 // Puts `argument` in place of the one "%s" of `pattern`, as plain text (the argument is
-// never read as a pattern). Raises EConvertError "Format-Ergebnis länger als 4096 Zeichen"
-// when the result would hold more than 4096 characters.
+// never read as a pattern), with every byte of an invalid UTF-8 sequence shown as U+FFFD.
+// Raises EConvertError "Format-Ergebnis länger als 4096 Zeichen" when the result would hold
+// more than 4096 characters; such an argument is counted, never copied.
 std::string ComposeMessage(std::string_view pattern, std::string_view argument);
 
 // The error box's full-stop rule: a "." is appended when the text is not empty and its last

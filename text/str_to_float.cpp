@@ -6,7 +6,6 @@
 
 #include "core/exceptions.h"
 #include "core/fpu.h"
-#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 
@@ -122,7 +121,7 @@ class ConversionSettings {
 constexpr std::int64_t kZeroScale = -5120;
 
 [[noreturn]] void RaiseNotANumber(std::string_view text) {
-  throw EConvertError(ComposeMessage(messages::kInvalidFloat, utf8::Sanitize(text)));
+  throw EConvertError(ComposeMessage(messages::kInvalidFloat, text));
 }
 
 // The value of an exact mantissa in integers, with the x87's roundings: the common case,

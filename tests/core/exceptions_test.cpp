@@ -52,6 +52,8 @@ TEST(Failures, RaisedFromTheProcessorFlagsInOrderOfPriority) {
 TEST(ComposeMessage, PutsTheArgumentInAsPlainText) {
   EXPECT_EQ(ComposeMessage(messages::kInvalidFloat, ""), "'' ist kein gültiger Fließkommawert");
   EXPECT_EQ(ComposeMessage(messages::kInvalidFloat, " %s%d%n "), "' %s%d%n ' ist kein gültiger Fließkommawert");
+  // A stray byte shows as U+FFFD, so every message is valid UTF-8.
+  EXPECT_EQ(ComposeMessage(messages::kInvalidFloat, "1\xff"), "'1\xEF\xBF\xBD' ist kein gültiger Fließkommawert");
 }
 
 TEST(ComposeMessage, AtMost4096CharactersCountedAsCharacters) {
