@@ -1,6 +1,7 @@
 #include "text/format_float.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -68,8 +69,6 @@ Special Classify(const ExtendedBits& bits) {
   return Special::None;
 }
 
-// The value reduced to exactly 18 significant digits (the first may be 0 only below
-// 10^-200). A biased exponent field of 0 (zero, subnormal) gives the zero form.
 // |x| reduced to 18 significant digits: s * 10^(exponent - 18) with 10^17 <= s < 10^18
 // (s may be smaller only below 10^-200); s = 0 for a biased exponent field of 0 (zero,
 // subnormals), which shows as unsigned zero.
@@ -86,12 +85,14 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-  // |x| scaled to 18 digits and rounded to an integer. The scaled value always lies far
-  // inside the normal range, so the integer arithmetic (the x87's roundings, bit for bit)
-  // serves every finite x.
+  // |x| scaled to 18 digits and rounded to an integer. Every step stays inside the normal
+  // range for every exponent (a test goes through all of them), so the integer arithmetic,
+  // the x87's roundings bit for bit, does it; the x87 itself would give the same.
   const integer_arithmetic::Unpacked magnitude{bits.significand, binaryExponent - 63};
-  std::uint64_t s = integer_arithmetic::RoundToInteger(
-      *ScaleByPowerOfTenInIntegers(magnitude, kFormDigits - exponent));
+  const auto scaled = ScaleByPowerOfTenInIntegers(magnitude, kFormDigits - exponent);
+  std::uint64_t s = scaled ? integer_arithmetic::RoundToInteger(*scaled)
+                           : static_cast<std::uint64_t>(std::rint(ScaleByPowerOfTen(
+                                 std::fabs(FromBits(bits)), kFormDigits - exponent)));
   if (s >= kTenTo18) {
     s = DivideByTenAndRound(s);
     ++exponent;

@@ -100,5 +100,19 @@ TEST(IntegerArithmetic, ScalingMatchesTheX87ChainWhereverItAnswers) {
   EXPECT_GT(answered, 250000);  // the range where it gives way to the x87 is narrow
 }
 
+// Showing a number scales it to 18 digits, 10^(18 - N) with N estimated from the binary
+// exponent; for every exponent of a normal Extended that stays inside the safe range.
+TEST(IntegerArithmetic, ScalingToEighteenDigitsAnswersForEveryExponent) {
+  for (int field = 1; field <= 0x7FFE; ++field) {
+    const int binaryExponent = field - kExtendedBias;
+    const int estimate = ((binaryExponent * 19728) >> 16) + 1;
+    for (std::uint64_t significand : {std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+      const auto scaled = ScaleByPowerOfTenInIntegers({significand, binaryExponent - 63}, 18 - estimate);
+      ASSERT_TRUE(scaled.has_value()) << "exponent field " << field;
+      EXPECT_LT(integer_arithmetic::RoundToInteger(*scaled), 10000000000000000000u) << field;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmor
