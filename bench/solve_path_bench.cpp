@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "bench/bench_inputs.h"
-#include "ui/solve_command.h"
+#include "command/solve_command.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "text/format_float.h"
 #include "text/str_to_float.h"
 #include "tools/cli_texts.h"
-#include "ui/solve_command.h"
+#include "command/solve_command.h"
 
 namespace velmor::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/form1_layout.h"
 #include "ui/halt.h"
 #include "ui/scaling.h"
-#include "ui/solve_command.h"
+#include "command/solve_command.h"
 #include "ui/t_application.h"
 #include "ui/t_message_form.h"
 

@@ -1,4 +1,4 @@
-#include "ui/solve_command.h"
+#include "command/solve_command.h"
 
 #include "text/format_float.h"
 #include "text/str_to_float.h"
