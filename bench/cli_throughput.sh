@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Throughput of `velmor-cli solve`: one million ordinary equations, lines per second.
+# Throughput of `velmor-cli solve` on ordinary equations, from a file and through a pipe.
 #
-#   bench/cli_throughput.sh [path/to/velmor-cli] [lines]
+#   bench/cli_throughput.sh [-n lines] [-r runs] [velmor-cli [other-velmor-cli ...]]
 #
 # The input is generated first (not timed): integer and decimal coefficients, a of 1 to 9,
-# b and c of up to three digits, both signs, with two, one or no real roots. The best of
-# three runs is reported; the output of each run is checked for one line per input line.
+# b and c of up to three digits, both signs, with two, one or no real roots; a million lines
+# unless -n says otherwise. Each program is run `runs` times (default 5) per input kind, the
+# programs taking turns so that the machine's load falls on all of them alike, and the
+# median is reported. With several programs, each is also given as a ratio of its time to
+# the first one's. The output of each run is checked for one line per input line.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cli=${1:-$root/build/velmor-cli}
-lines=${2:-1000000}
-runs=3
+lines=1000000
+runs=5
+while getopts n:r: flag; do
+  case $flag in
+    n) lines=$OPTARG ;;
+    r) runs=$OPTARG ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+if (($# == 0)); then set -- "$root/build/velmor-cli"; fi
 
-if [[ ! -x $cli ]]; then
-  echo "cli_throughput.sh: $cli not found; build first" >&2
-  exit 2
-fi
+for cli in "$@"; do
+  if [[ ! -x $cli ]]; then
+    echo "cli_throughput.sh: $cli not found; build first" >&2
+    exit 2
+  fi
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,21 +45,47 @@ awk -v lines="$lines" 'BEGIN {
   }
 }' > "$work/equations.txt"
 
-best=""
-for ((run = 1; run <= runs; run++)); do
+# One timed run: nanoseconds on standard output.
+run_once() {
+  local cli=$1 kind=$2 start end
   start=$(date +%s%N)
-  "$cli" solve --separator . < "$work/equations.txt" > "$work/results.txt"
+  if [[ $kind == file ]]; then
+    "$cli" solve --separator . < "$work/equations.txt" > "$work/results.txt"
+  else
+    cat "$work/equations.txt" | "$cli" solve --separator . > "$work/results.txt"
+  fi
   end=$(date +%s%N)
+  local written
   written=$(wc -l < "$work/results.txt")
   if ((written != lines)); then
-    echo "cli_throughput.sh: $written output lines for $lines input lines" >&2
+    echo "cli_throughput.sh: $cli: $written output lines for $lines input lines" >&2
     exit 1
   fi
-  elapsed=$((end - start))
-  if [[ -z $best ]] || ((elapsed < best)); then best=$elapsed; fi
-done
+  echo $((end - start))
+}
 
-awk -v lines="$lines" -v ns="$best" 'BEGIN {
-  printf "velmor-cli solve: %d lines in %.3f s, %.2f million lines per second (best of 3)\n",
-         lines, ns / 1e9, lines / (ns / 1e9) / 1e6
-}'
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for kind in file pipe; do
+  for ((i = 1; i <= $#; i++)); do : > "$work/times.$i"; done
+  for ((run = 1; run <= runs; run++)); do
+    i=1
+    for cli in "$@"; do
+      run_once "$cli" "$kind" >> "$work/times.$i"
+      i=$((i + 1))
+    done
+  done
+  first=""
+  i=1
+  for cli in "$@"; do
+    ns=$(median < "$work/times.$i")
+    [[ -z $first ]] && first=$ns
+    awk -v cli="$cli" -v kind="$kind" -v lines="$lines" -v ns="$ns" -v first="$first" -v runs="$runs" 'BEGIN {
+      printf "%-4s %s: %d lines in %.3f s, %.2f million lines per second (median of %d)", kind, cli,
+             lines, ns / 1e9, lines / (ns / 1e9) / 1e6, runs
+      if (ns != first) printf ", time %.3f of the first", ns / first
+      printf "\n"
+    }'
+    i=$((i + 1))
+  done
+done
