@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,14 @@ class Reporter {
     Write(text);
   }
 
-  // `what` failed on the file `name` (empty: standard input or output) for the system's
+  // `what` failed on the file `name` (none: standard input or output) for the system's
   // reason `error`.
-  void FileFailed(std::string_view what, std::string_view name, int error) const {
+  void FileFailed(std::string_view what, std::optional<std::string_view> name, int error) const {
     std::string text = Prefix();
     text.append(what);
-    if (!name.empty()) {
+    if (name) {
       text.append(" '");
-      AppendEscaped(name, text);
+      AppendEscaped(*name, text);
       text.push_back('\'');
     }
     text.append(": ").append(std::strerror(error)).push_back('\n');
@@ -57,7 +58,7 @@ class Reporter {
 int Inform(std::string_view text, const StandardFiles& files, const FileCalls& calls,
            const Reporter& report) {
   if (detail::WriteAll(calls, files.output, text)) return kExitAnswered;
-  report.FileFailed(texts::kWriteFailed, {}, errno);
+  report.FileFailed(texts::kWriteFailed, std::nullopt, errno);
   return kExitFileFailed;
 }
 
@@ -70,7 +71,7 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
   LineStream stream(files.output, kDefaultBlockSize, calls);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
-    report.FileFailed(texts::kWriteFailed, {}, status.error);
+    report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
     return kExitFileFailed;
   };
   for (const std::string& name : inputs) {
@@ -91,7 +92,7 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
     if (status.result == StreamResult::WriteFailed) return writeFailed(status);
     if (status.result == StreamResult::ReadFailed) {
       if (standardInput)
-        report.FileFailed(texts::kReadFailedOnStandardInput, {}, status.error);
+        report.FileFailed(texts::kReadFailedOnStandardInput, std::nullopt, status.error);
       else
         report.FileFailed(texts::kReadFailed, name, status.error);
       exitCode = kExitFileFailed;

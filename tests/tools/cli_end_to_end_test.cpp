@@ -310,6 +310,8 @@ TEST(CliEndToEnd, FilesThatFail) {
   EXPECT_EQ(oddName.exitCode, 1);
   EXPECT_EQ(oddName.err, "velmor-cli: Fehler beim Öffnen der Datei 'a\\nb': " +
                              std::string(std::strerror(ENOENT)) + "\n");
+  EXPECT_EQ(RunCli({"read", ""}, "").err,
+            "velmor-cli: Fehler beim Öffnen der Datei '': " + std::string(std::strerror(ENOENT)) + "\n");
 }
 
 // A full output device: reported, exit code 1.
