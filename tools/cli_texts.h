@@ -1,5 +1,6 @@
 // The texts of velmor-cli that are its own (the solve command's texts come from the window's
-// command): field names of the output lines, the refusals of malformed lines, usage.
+// command): field names of the output lines, the refusals of malformed lines, usage and
+// help, and the reports of files that fail.
 #pragma once
 
 #include <string_view>
