@@ -7,8 +7,10 @@
 # b and c of up to three digits, both signs, with two, one or no real roots; a million lines
 # unless -n says otherwise. Each program is run `runs` times (default 5) per input kind, the
 # programs taking turns so that the machine's load falls on all of them alike, and the
-# median is reported. With several programs, each is also given as a ratio of its time to
-# the first one's. The output of each run is checked for one line per input line.
+# medians of the elapsed time and of the tool's own processor time (user and system) are
+# reported; on a busy machine the processor time is the steadier figure. With several
+# programs, each is also given as a ratio of its times to the first one's. The output of
+# each run is checked for one line per input line.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -45,14 +47,18 @@ awk -v lines="$lines" 'BEGIN {
   }
 }' > "$work/equations.txt"
 
-# One timed run: nanoseconds on standard output.
+# Nanoseconds in a time as the shell's `times` writes it ("1m2.345s").
+nanoseconds() { awk -v t="$1" 'BEGIN { split(t, p, /[ms]/); printf "%.0f", (p[1] * 60 + p[2]) * 1e9 }'; }
+
+# One timed run: elapsed and processor nanoseconds on standard output. `times` in the
+# subshell counts its one child, the tool (not cat).
 run_once() {
-  local cli=$1 kind=$2 start end
+  local cli=$1 kind=$2 start end cpu
   start=$(date +%s%N)
   if [[ $kind == file ]]; then
-    "$cli" solve --separator . < "$work/equations.txt" > "$work/results.txt"
+    cpu=$( ("$cli" solve --separator . < "$work/equations.txt" > "$work/results.txt"; times) | tail -n 1)
   else
-    cat "$work/equations.txt" | "$cli" solve --separator . > "$work/results.txt"
+    cpu=$(cat "$work/equations.txt" | ("$cli" solve --separator . > "$work/results.txt"; times) | tail -n 1)
   fi
   end=$(date +%s%N)
   local written
@@ -61,7 +67,8 @@ run_once() {
     echo "cli_throughput.sh: $cli: $written output lines for $lines input lines" >&2
     exit 1
   fi
-  echo $((end - start))
+  read -r user system <<< "$cpu"
+  echo $((end - start)) $(($(nanoseconds "$user") + $(nanoseconds "$system")))
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -75,15 +82,17 @@ for kind in file pipe; do
       i=$((i + 1))
     done
   done
-  first=""
+  first_wall="" first_cpu=""
   i=1
   for cli in "$@"; do
-    ns=$(median < "$work/times.$i")
-    [[ -z $first ]] && first=$ns
-    awk -v cli="$cli" -v kind="$kind" -v lines="$lines" -v ns="$ns" -v first="$first" -v runs="$runs" 'BEGIN {
-      printf "%-4s %s: %d lines in %.3f s, %.2f million lines per second (median of %d)", kind, cli,
-             lines, ns / 1e9, lines / (ns / 1e9) / 1e6, runs
-      if (ns != first) printf ", time %.3f of the first", ns / first
+    wall=$(cut -d' ' -f1 "$work/times.$i" | median)
+    cpu=$(cut -d' ' -f2 "$work/times.$i" | median)
+    [[ -z $first_wall ]] && first_wall=$wall first_cpu=$cpu
+    awk -v cli="$cli" -v kind="$kind" -v lines="$lines" -v wall="$wall" -v cpu="$cpu" \
+        -v first_wall="$first_wall" -v first_cpu="$first_cpu" -v runs="$runs" -v n=$i 'BEGIN {
+      printf "%-4s %s: %d lines in %.3f s, %.2f million lines per second, processor %.3f s (medians of %d)",
+             kind, cli, lines, wall / 1e9, lines / (wall / 1e9) / 1e6, cpu / 1e9, runs
+      if (n > 1) printf "; ratio to the first: time %.3f, processor %.3f", wall / first_wall, cpu / first_cpu
       printf "\n"
     }'
     i=$((i + 1))
