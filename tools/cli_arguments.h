@@ -1,13 +1,19 @@
 // The command line of velmor-cli:
-//   velmor-cli solve  [--separator C] [--naive-roots] [--values]
-//   velmor-cli read   [--separator C]
-//   velmor-cli format [--separator C]
+//   velmor-cli solve  [--separator C] [--naive-roots] [--values] [FILE...]
+//   velmor-cli read   [--separator C] [FILE...]
+//   velmor-cli format [--separator C] [FILE...]
+//   velmor-cli --help | -h | --version
+//
+// Options and file operands may be mixed; after "--" every argument is a file operand, even
+// one that begins with "-". The operand "-" is standard input; without operands standard
+// input is read. "--help", "-h" and "--version" are also taken after a subcommand.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/cli_lines.h"
 
@@ -20,17 +26,23 @@ struct CliOptions {
   // The decimal symbol chosen with --separator; without it the user's locale decides.
   std::optional<char> separator;
   SolveOptions solve;  // solve only
+  // The inputs in order; "-" is standard input. Empty: standard input.
+  std::vector<std::string> files;
 };
 
-// Either the options, or the reason for a usage error (a short German text).
+enum class Request { Run, Help, Version, UsageError };
+
 struct ParsedArguments {
-  std::optional<CliOptions> options;
-  std::string error;
+  Request request = Request::UsageError;
+  CliOptions options;  // for Run
+  std::string error;   // for UsageError: the reason, a short German text
 };
 
 // `arguments` are those after the program name. The separator must be one printable ASCII
-// character: a control character such as "\n" or TAB would break the output's lines and
-// fields, and a byte of a multi-byte character is no character of a UTF-8 text.
+// character that cannot be part of a number: a control character such as "\n" or TAB would
+// break the output's lines and fields, a byte of a multi-byte character is no character of
+// a UTF-8 text, and a digit, sign, exponent letter or space would make a number ambiguous
+// ("2,5" written with the separator "0" would be "205000").
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments);
 
 }  // namespace velmor::cli

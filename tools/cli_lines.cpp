@@ -8,6 +8,7 @@
 #include "text/str_to_float.h"
 #include "tools/cli_texts.h"
 #include "command/solve_command.h"
+#include "tools/escape.h"
 
 namespace velmor::cli {
 namespace {
@@ -21,9 +22,15 @@ void AppendField(std::string_view text, std::string& out) {
   out.append(text);
 }
 
+// A message may echo the input, so it is escaped: it can break neither the line nor a field.
+void AppendMessageField(std::string_view message, std::string& out) {
+  out.push_back(kFieldSeparator);
+  AppendEscaped(message, out);
+}
+
 void AppendError(std::string_view message, std::string& out) {
   out.append(texts::kError);
-  AppendField(message, out);
+  AppendMessageField(message, out);
 }
 
 // `bits` as `digits` hex digits, most significant first.
@@ -104,7 +111,7 @@ void AppendSolveLine(std::string_view line, const SolveOptions& options, std::st
           RunSolveCommand(fields[0], fields[1], fields[2], values, options.formula);
       if (result.kind == SolveCommandResult::Kind::Hint) {
         out.append(texts::kHint);
-        AppendField(result.hint, out);
+        AppendMessageField(result.hint, out);
       } else {
         out.append(texts::kOk);
         AppendField(result.discriminant, out);

@@ -2,7 +2,9 @@
 // any input or output of its own, so that tests and fuzzers can call it directly.
 //
 // Each function appends the output line to `out`, without its "\n". Fields are separated
-// by TAB. The decimal symbol is whatever DecimalSeparator holds when the function runs.
+// by TAB. A message field is escaped (tools/escape.h), so a TAB, CR, LF or other control
+// character of an echoed input text appears as "\t", "\r", "\n" or "\xHH", and a backslash
+// as "\\". The decimal symbol is whatever DecimalSeparator holds when the function runs.
 //
 // Examples with DecimalSeparator '.':
 //   solve  "1\t-3\t2"      -> "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen"
@@ -10,6 +12,7 @@
 //   solve  "0\t\t"         -> "hint\ta muss ungleich Null sein!"
 //   solve  "1\tabc\t2"     -> "error\t'abc' ist kein gültiger Fließkommawert."
 //   solve  "1\t2"          -> "error\tDie Zeile hat nicht genau drei ... Felder."
+//   read   "1\t2"          -> "error\t'1\\t2' ist kein gültiger Fließkommawert."
 //   read   "1"             -> "ok\t3fff8000000000000000"
 //   format "3fff8000000000000000" -> "1.0000"
 #pragma once

@@ -3,22 +3,42 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
+namespace velmor::cli {
 
-namespace velmor::cli::detail {
+LineStream::LineStream(int outputFd, std::size_t blockSize, const FileCalls& calls)
+    : blockSize_(blockSize), calls_(calls), outputFd_(outputFd), input_(blockSize, '\0') {
+  output_.reserve(blockSize + blockSize / 4);
+}
 
-long ReadSome(int fd, char* buffer, std::size_t size) {
+StreamStatus LineStream::Flush() {
+  if (writeError_ != 0) return StreamStatus{StreamResult::WriteFailed, writeError_};
+  if (output_.empty()) return StreamStatus{};
+  const bool written = detail::WriteAll(calls_, outputFd_, output_);
+  output_.clear();
+  if (written) return StreamStatus{};
+  // A failed output stays failed: a later write would leave a gap in the lines.
+  writeError_ = errno != 0 ? errno : EIO;
+  return StreamStatus{StreamResult::WriteFailed, writeError_};
+}
+
+namespace detail {
+
+ssize_t ReadSome(const FileCalls& calls, int fd, char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, size);
-    if (count >= 0 || errno != EINTR) return static_cast<long>(count);
+    const ssize_t count = calls.read(fd, buffer, size);
+    if (count >= 0 || errno != EINTR) return count;
   }
 }
 
-bool WriteAll(int fd, std::string_view data) {
+bool WriteAll(const FileCalls& calls, int fd, std::string_view data) {
   while (!data.empty()) {
-    const ssize_t count = ::write(fd, data.data(), data.size());
+    const ssize_t count = calls.write(fd, data.data(), data.size());
     if (count < 0) {
       if (errno == EINTR) continue;
+      return false;
+    }
+    if (count == 0) {  // no progress and no reason: do not spin
+      errno = EIO;
       return false;
     }
     data.remove_prefix(static_cast<std::size_t>(count));
@@ -30,4 +50,5 @@ const char* FindNewline(const char* begin, const char* end) {
   return static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
 }
 
-}  // namespace velmor::cli::detail
+}  // namespace detail
+}  // namespace velmor::cli

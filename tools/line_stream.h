@@ -1,10 +1,21 @@
-// Streaming lines from one file descriptor to another in large blocks.
+// Streaming lines from input files to one output file, in large blocks.
 //
-// Input is read in blocks and split on "\n"; a last line without "\n" counts as a line, and
-// "\r" is an ordinary byte of the line. For each line the handler appends one output line
-// (without "\n") to a buffer that is written out in large blocks.
+// Input is read in blocks and split into lines. A line ends with "\n", or with "\r\n": a
+// "\r" just before the "\n" belongs to the line ending. A last line without "\n" is a line
+// all the same, and a "\r" at its very end is dropped too, so that it reads as if the "\n"
+// followed. Any other "\r" is an ordinary byte of the line. Each input's last line ends with
+// that input: lines never run on from one file into the next.
+//
+// For each line the handler appends one output line (without "\n"). Output is gathered and
+// written in large blocks, and also before every read: a read may wait for input (a pipe, a
+// terminal), and the answers to the lines already read must not wait with it. On a file the
+// reads are whole blocks, so this costs one write per block read.
 #pragma once
 
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -12,66 +23,105 @@
 
 namespace velmor::cli {
 
+// The system calls the streams read and write with; tests put failing ones in their place.
+struct FileCalls {
+  ssize_t (*read)(int fd, void* buffer, std::size_t size) = ::read;
+  ssize_t (*write)(int fd, const void* data, std::size_t size) = ::write;
+};
+
 enum class StreamResult { Done, ReadFailed, WriteFailed };
 
-// Calls handleLine(line, out) for every line of `inputFd`, in order, and writes each output
-// line followed by "\n" to `outputFd`. `blockSize` is the size of one read and the amount
-// of output gathered before a write; a line longer than it is read whole all the same.
+struct StreamStatus {
+  StreamResult result = StreamResult::Done;
+  int error = 0;  // errno of the failed call
+};
+
+inline constexpr std::size_t kDefaultBlockSize = std::size_t{1} << 20;
+
+class LineStream {
+ public:
+  // `blockSize` is the size of one read and the amount of output gathered before a write;
+  // a line longer than it is read whole all the same.
+  explicit LineStream(int outputFd, std::size_t blockSize = kDefaultBlockSize,
+                      const FileCalls& calls = {});
+
+  // Calls handleLine(line, out) for every line of `inputFd`, in order, and writes each
+  // output line followed by "\n". On a read failure the unfinished line that was being read
+  // is dropped (its rest is lost); every line before it has been answered and written. The
+  // last output lines may still be gathered when this returns: Flush writes them.
+  template <typename HandleLine>
+  StreamStatus ReadLines(int inputFd, HandleLine&& handleLine);
+
+  // Writes every gathered output line.
+  StreamStatus Flush();
+
+ private:
+  template <typename HandleLine>
+  bool AnswerLine(const char* begin, const char* end, HandleLine& handleLine);
+
+  std::size_t blockSize_;
+  FileCalls calls_;
+  int outputFd_;
+  std::string input_;
+  std::string output_;
+  int writeError_ = 0;
+};
+
+// One input to one output, all written when it returns.
 template <typename HandleLine>
-StreamResult StreamLines(int inputFd, int outputFd, HandleLine&& handleLine,
-                         std::size_t blockSize = std::size_t{1} << 20);
+StreamStatus StreamLines(int inputFd, int outputFd, HandleLine&& handleLine,
+                         std::size_t blockSize = kDefaultBlockSize, const FileCalls& calls = {}) {
+  LineStream stream(outputFd, blockSize, calls);
+  const StreamStatus read = stream.ReadLines(inputFd, handleLine);
+  const StreamStatus written = stream.Flush();
+  return written.result != StreamResult::Done ? written : read;
+}
 
 namespace detail {
 
 // read() of up to `size` bytes, repeated on interruption: bytes read, 0 at the end, -1 on
-// failure.
-long ReadSome(int fd, char* buffer, std::size_t size);
-// Writes all of `data`; false on failure.
-bool WriteAll(int fd, std::string_view data);
+// failure with errno set.
+ssize_t ReadSome(const FileCalls& calls, int fd, char* buffer, std::size_t size);
+// Writes all of `data`; false on failure, with errno set.
+bool WriteAll(const FileCalls& calls, int fd, std::string_view data);
 const char* FindNewline(const char* begin, const char* end);
 
 }  // namespace detail
 
 template <typename HandleLine>
-StreamResult StreamLines(int inputFd, int outputFd, HandleLine&& handleLine,
-                         std::size_t blockSize) {
-  std::string input(blockSize, '\0');
-  std::string output;
-  output.reserve(blockSize + blockSize / 4);
-  std::size_t held = 0;  // bytes of an unfinished line at the front of `input`
+bool LineStream::AnswerLine(const char* begin, const char* end, HandleLine& handleLine) {
+  if (end != begin && end[-1] == '\r') --end;
+  handleLine(std::string_view(begin, static_cast<std::size_t>(end - begin)), output_);
+  output_.push_back('\n');
+  if (output_.size() < blockSize_) return true;
+  return Flush().result == StreamResult::Done;
+}
 
-  const auto emit = [&](std::string_view line) -> bool {
-    handleLine(line, output);
-    output.push_back('\n');
-    if (output.size() < blockSize) return true;
-    const bool written = detail::WriteAll(outputFd, output);
-    output.clear();
-    return written;
-  };
-
+template <typename HandleLine>
+StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
+  const auto writeFailed = [this] { return StreamStatus{StreamResult::WriteFailed, writeError_}; };
+  std::size_t held = 0;  // bytes of an unfinished line at the front of `input_`
   for (;;) {
-    if (held == input.size()) input.resize(input.size() * 2);  // a line longer than a block
-    const long count = detail::ReadSome(inputFd, input.data() + held, input.size() - held);
-    if (count < 0) return StreamResult::ReadFailed;
+    if (Flush().result != StreamResult::Done) return writeFailed();
+    if (held == input_.size()) input_.resize(input_.size() * 2);  // a line longer than a block
+    const ssize_t count = detail::ReadSome(calls_, inputFd, input_.data() + held, input_.size() - held);
+    if (count < 0) return StreamStatus{StreamResult::ReadFailed, errno};
     if (count == 0) break;
 
-    const char* const data = input.data();
+    const char* const data = input_.data();
     const char* const end = data + held + static_cast<std::size_t>(count);
     const char* lineStart = data;
     // The held bytes hold no "\n": the search starts behind them.
     const char* searchFrom = data + held;
     while (const char* newline = detail::FindNewline(searchFrom, end)) {
-      if (!emit(std::string_view(lineStart, static_cast<std::size_t>(newline - lineStart))))
-        return StreamResult::WriteFailed;
+      if (!AnswerLine(lineStart, newline, handleLine)) return writeFailed();
       lineStart = searchFrom = newline + 1;
     }
     held = static_cast<std::size_t>(end - lineStart);
-    if (held != 0 && lineStart != data) std::memmove(input.data(), lineStart, held);
+    if (held != 0 && lineStart != data) std::memmove(input_.data(), lineStart, held);
   }
-
-  if (held != 0 && !emit(std::string_view(input.data(), held))) return StreamResult::WriteFailed;
-  if (!output.empty() && !detail::WriteAll(outputFd, output)) return StreamResult::WriteFailed;
-  return StreamResult::Done;
+  if (held != 0 && !AnswerLine(input_.data(), input_.data() + held, handleLine)) return writeFailed();
+  return StreamStatus{};
 }
 
 }  // namespace velmor::cli

@@ -2,12 +2,15 @@
 // characters, very long lines. Byte 0 picks the subcommand, its options and the separator;
 // the rest is split into lines at "\n" as the tool splits its input.
 //
-// Checked for every line: exactly one output line (no "\n" in it), valid UTF-8, a known first
-// field; `read` and `format` give exactly the model's value or text; an `ok` line of
-// `solve --values` holds the model's stored values and the model's texts for them.
+// Checked for every line: exactly one output line with no control character but the TABs
+// between its fields, valid UTF-8, a known first field; an error line has exactly two
+// fields, and its message read back from its escapes is the message as shown; `read` and
+// `format` give exactly the model's value or text; an `ok` line of `solve --values` holds
+// the model's stored values and the model's texts for them.
 // Then the whole input goes through the tool's block-wise line streaming, with a block size
 // from bits 5-7 of byte 0 (down to one byte, so lines longer than a block are common): the
-// output must be exactly the lines' outputs, each followed by "\n".
+// output must be exactly the outputs of the lines, split at "\n" and with a "\r" before it
+// (or at the very end) taken as part of the line ending, each followed by "\n".
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -40,6 +43,47 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
     }
   }
   return parts;
+}
+
+// The tool's escapes read back; false for any text that holds what the escaping never
+// writes (a control character, a lone backslash, an unknown or uppercase escape).
+bool Unescape(std::string_view text, std::string& out) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (text[i] != '\\') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (++i == text.size()) return false;
+    const char kind = text[i];
+    if (kind == '\\') out.push_back('\\');
+    else if (kind == 't') out.push_back('\t');
+    else if (kind == 'r') out.push_back('\r');
+    else if (kind == 'n') out.push_back('\n');
+    else if (kind != 'x' || i + 2 >= text.size()) return false;
+    else {
+      const std::string hex(text.substr(i + 1, 2));
+      if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+      const auto value = static_cast<char>(std::stoi(hex, nullptr, 16));
+      // Only the control characters without a letter of their own are written in hex.
+      if (value == '\t' || value == '\r' || value == '\n' ||
+          !(static_cast<unsigned char>(value) < 0x20 || value == 0x7F))
+        return false;
+      out.push_back(value);
+      i += 2;
+    }
+  }
+  return true;
+}
+
+// The message of an error line read back; fails the property if the line is malformed.
+std::string ErrorMessage(std::string_view out) {
+  const std::vector<std::string_view> fields = Split(out, '\t');
+  Require(fields.size() == 2 && fields[0] == "error", "error line without exactly two fields: " + std::string(out));
+  std::string message;
+  Require(Unescape(fields[1], message), "message with an unread escape: " + std::string(fields[1]));
+  return message;
 }
 
 // The error box's full-stop rule.
@@ -78,14 +122,19 @@ void CheckRead(std::string_view line, char separator, const std::string& out) {
     return;
   }
   const reference::ReadResult expected = reference::ReadNumber(line, separator);
-  const std::string want = expected.ok ? "ok\t" + reference::Hex(expected.value)
-                                       : "error\t" + AsShown(expected.message);
-  Require(out == want, "read: " + out + "\n  model: " + want);
+  if (expected.ok) {
+    const std::string want = "ok\t" + reference::Hex(expected.value);
+    Require(out == want, "read: " + out + "\n  model: " + want);
+  } else {
+    Require(out.rfind("error\t", 0) == 0, "read: " + out + "\n  model: an error");
+    const std::string want = AsShown(expected.message);
+    Require(ErrorMessage(out) == want, "read: " + out + "\n  model's message: " + want);
+  }
 }
 
 void CheckFormat(std::string_view line, char separator, const std::string& out) {
   if (!IsHexText(line, 20)) {
-    Require(out.rfind("error\t", 0) == 0, "format of a line that is no pattern: " + out);
+    ErrorMessage(out);
     return;
   }
   const std::string want = reference::FormatFourDecimals(ExtendedFromHex(line), separator);
@@ -137,13 +186,25 @@ void CheckSolvedValues(const std::vector<std::string_view>& fields, reference::F
 
 void CheckSolve(std::string_view line, const cli::SolveOptions& options, char separator,
                 const std::string& out) {
+  // With --values, eight fields of 12 hex digits follow the command's own fields.
+  std::string_view command = out;
+  if (options.withValues) {
+    constexpr std::size_t kValuesLength = 8 * (1 + 12);
+    Require(out.size() > kValuesLength, "solve --values: line too short for the values: " + out);
+    command.remove_suffix(kValuesLength);
+    for (std::size_t at = command.size(); at < out.size(); at += 13)
+      Require(out[at] == '\t' && IsHexText(std::string_view(out).substr(at + 1, 12), 12),
+              "solve --values: no stored value where one belongs: " + out);
+  }
   if (Split(line, '\t').size() != 3) {
     Require(out.rfind("error\t", 0) == 0, "solve of a line without three fields: " + out);
+    ErrorMessage(command);
     return;
   }
   const bool known = out.rfind("ok\t", 0) == 0 || out.rfind("hint\t", 0) == 0 ||
                      out.rfind("error\t", 0) == 0;
   Require(known, "solve: unknown first field: " + out);
+  if (out.rfind("error\t", 0) == 0) ErrorMessage(command);
   if (options.withValues && out.rfind("ok\t", 0) == 0)
     CheckSolvedValues(Split(out, '\t'),
                       options.formula == RootFormula::Naive ? reference::Formula::Naive
@@ -177,11 +238,12 @@ void CheckStreaming(std::string_view input, std::size_t blockSize, HandleLine ha
   std::vector<std::string_view> lines = Split(input, '\n');
   if (lines.back().empty()) lines.pop_back();  // a final "\n" ends the last line
   for (std::string_view line : lines) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     handleLine(line, expected);
     expected += '\n';
   }
   const int in = MemoryFile(input), out = MemoryFile({});
-  const cli::StreamResult result = cli::StreamLines(in, out, handleLine, blockSize);
+  const cli::StreamResult result = cli::StreamLines(in, out, handleLine, blockSize).result;
   const std::string streamed = ReadAll(out);
   close(in);
   close(out);
@@ -212,7 +274,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       cli::AppendSolveLine(line, options, out);
 
-    Require(out.find('\n') == std::string::npos, "output line holds a line break");
+    for (char ch : out)
+      Require(ch == '\t' || !(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F),
+              "output line holds a control character: " + out);
     Require(reference::WithReplacementCharacters(out) == out, "output is not valid UTF-8");
     if (subcommand == 1)
       CheckRead(line, separator, out);

@@ -11,31 +11,66 @@ namespace {
 ParsedArguments Parse(std::vector<std::string_view> arguments) { return ParseArguments(arguments); }
 
 TEST(CliArguments, AcceptedCommandLines) {
+  using Files = std::vector<std::string>;
   const struct {
     std::vector<std::string_view> arguments;
     Subcommand subcommand;
     std::optional<char> separator;
     RootFormula formula;
     bool withValues;
+    Files files;
   } cases[] = {
-      {{"solve"}, Subcommand::Solve, std::nullopt, RootFormula::Sound, false},
-      {{"solve", "--naive-roots"}, Subcommand::Solve, std::nullopt, RootFormula::Naive, false},
+      {{"solve"}, Subcommand::Solve, std::nullopt, RootFormula::Sound, false, {}},
+      {{"solve", "--naive-roots"}, Subcommand::Solve, std::nullopt, RootFormula::Naive, false, {}},
       {{"solve", "--values", "--separator", ",", "--naive-roots"}, Subcommand::Solve, ',',
-       RootFormula::Naive, true},
-      {{"read", "--separator", "."}, Subcommand::Read, '.', RootFormula::Sound, false},
-      {{"format"}, Subcommand::Format, std::nullopt, RootFormula::Sound, false},
+       RootFormula::Naive, true, {}},
+      {{"read", "--separator", "."}, Subcommand::Read, '.', RootFormula::Sound, false, {}},
+      {{"format"}, Subcommand::Format, std::nullopt, RootFormula::Sound, false, {}},
       // The last --separator counts.
       {{"format", "--separator", ",", "--separator", "."}, Subcommand::Format, '.',
-       RootFormula::Sound, false},
+       RootFormula::Sound, false, {}},
+      // Any printable ASCII character that no number text holds.
+      {{"read", "--separator", "\\"}, Subcommand::Read, '\\', RootFormula::Sound, false, {}},
+      {{"read", "--separator", "x"}, Subcommand::Read, 'x', RootFormula::Sound, false, {}},
+      // File operands in order, mixed with options; "-" is standard input.
+      {{"solve", "a.txt", "--values", "-", "b.txt"}, Subcommand::Solve, std::nullopt,
+       RootFormula::Sound, true, Files{"a.txt", "-", "b.txt"}},
+      {{"read", "extra"}, Subcommand::Read, std::nullopt, RootFormula::Sound, false, Files{"extra"}},
+      // After "--" everything is a file, even what looks like an option.
+      {{"format", "--", "--help", "-x", "--", "-"}, Subcommand::Format, std::nullopt,
+       RootFormula::Sound, false, Files{"--help", "-x", "--", "-"}},
+      {{"solve", "--separator", ",", "--", "--values"}, Subcommand::Solve, ',', RootFormula::Sound,
+       false, Files{"--values"}},
   };
   for (const auto& c : cases) {
     const ParsedArguments parsed = Parse(c.arguments);
-    ASSERT_TRUE(parsed.options) << ::testing::PrintToString(c.arguments) << ": " << parsed.error;
-    EXPECT_EQ(parsed.options->subcommand, c.subcommand);
-    EXPECT_EQ(parsed.options->separator, c.separator);
-    EXPECT_EQ(parsed.options->solve.formula, c.formula);
-    EXPECT_EQ(parsed.options->solve.withValues, c.withValues);
+    ASSERT_EQ(parsed.request, Request::Run) << ::testing::PrintToString(c.arguments) << ": " << parsed.error;
+    EXPECT_EQ(parsed.options.subcommand, c.subcommand);
+    EXPECT_EQ(parsed.options.separator, c.separator);
+    EXPECT_EQ(parsed.options.solve.formula, c.formula);
+    EXPECT_EQ(parsed.options.solve.withValues, c.withValues);
+    EXPECT_EQ(parsed.options.files, c.files) << ::testing::PrintToString(c.arguments);
   }
+}
+
+TEST(CliArguments, HelpAndVersion) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    Request request;
+  } cases[] = {
+      {{"--help"}, Request::Help},
+      {{"-h"}, Request::Help},
+      {{"--help", "--bogus"}, Request::Help},
+      {{"solve", "--help"}, Request::Help},
+      {{"read", "file", "-h"}, Request::Help},
+      {{"--version"}, Request::Version},
+      {{"format", "--version"}, Request::Version},
+      // What stands before them is read first.
+      {{"solve", "--bogus", "--help"}, Request::UsageError},
+      {{"-x", "--help"}, Request::UsageError},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Parse(c.arguments).request, c.request) << ::testing::PrintToString(c.arguments);
 }
 
 TEST(CliArguments, UsageErrors) {
@@ -43,7 +78,7 @@ TEST(CliArguments, UsageErrors) {
       {},
       {"Solve"},
       {"--values", "solve"},
-      {"solve", "extra"},
+      {"-"},
       {"solve", "-x"},
       {"solve", "--separator=,"},
       {"read", "--values"},          // solve's options belong to solve alone
@@ -55,10 +90,18 @@ TEST(CliArguments, UsageErrors) {
       {"solve", "--separator", "\t"},        // would split the output's fields
       {"solve", "--separator", "\n"},        // would split the output's lines
       {"solve", "--separator", "\x7f"},
+      // Characters of the number syntax would make numbers ambiguous.
+      {"solve", "--separator", "0"},
+      {"solve", "--separator", "9"},
+      {"read", "--separator", "+"},
+      {"read", "--separator", "-"},
+      {"format", "--separator", "E"},
+      {"format", "--separator", "e"},
+      {"solve", "--separator", " "},
   };
   for (const auto& arguments : cases) {
     const ParsedArguments parsed = Parse(arguments);
-    EXPECT_FALSE(parsed.options) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(parsed.request, Request::UsageError) << ::testing::PrintToString(arguments);
     EXPECT_FALSE(parsed.error.empty()) << ::testing::PrintToString(arguments);
   }
 }
@@ -66,6 +109,8 @@ TEST(CliArguments, UsageErrors) {
 TEST(CliArguments, UsageErrorNamesTheOffendingArgument) {
   EXPECT_NE(Parse({"solve", "--vlaues"}).error.find("--vlaues"), std::string::npos);
   EXPECT_NE(Parse({"sovle"}).error.find("sovle"), std::string::npos);
+  // Echoed escaped, so that the report stays on its line.
+  EXPECT_EQ(Parse({"solve", "--a\nb"}).error, "unbekannte Option: --a\\nb");
 }
 
 }  // namespace

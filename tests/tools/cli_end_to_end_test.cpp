@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,12 +35,16 @@ std::string ReadWhole(const std::string& path) {
 }
 
 // Runs `program` with `arguments` and the environment `environment`, standard input from
-// `inPath` and standard output and error into the two files; the exit code, or -1.
+// `inPath` and standard output and error into the two files, in `workingDirectory` if one is
+// given; the exit code, or -1.
 int Spawn(const char* program, const std::vector<std::string>& arguments,
           const std::vector<std::string>& environment, const std::string& inPath,
-          const std::string& outPath, const std::string& errPath) {
+          const std::string& outPath, const std::string& errPath,
+          const std::string& workingDirectory = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!workingDirectory.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -71,14 +78,16 @@ std::string TempPath(std::string_view name) {
 // Runs velmor-cli with `arguments` and `input` on standard input, by default under the C
 // locale.
 Outcome RunCli(const std::vector<std::string>& arguments, const std::string& input,
-               const std::vector<std::string>& environment = {"LC_ALL=C"}) {
+               const std::vector<std::string>& environment = {"LC_ALL=C"},
+               const std::string& workingDirectory = {}) {
   const std::string inPath = TempPath("in"), outPath = TempPath("out"), errPath = TempPath("err");
   if (std::FILE* file = std::fopen(inPath.c_str(), "wb")) {
     std::fwrite(input.data(), 1, input.size(), file);
     std::fclose(file);
   }
   Outcome outcome;
-  outcome.exitCode = Spawn(VELMOR_CLI_PATH, arguments, environment, inPath, outPath, errPath);
+  outcome.exitCode =
+      Spawn(VELMOR_CLI_PATH, arguments, environment, inPath, outPath, errPath, workingDirectory);
   outcome.out = ReadWhole(outPath);
   outcome.err = ReadWhole(errPath);
   std::remove(inPath.c_str());
@@ -111,7 +120,7 @@ TEST(CliEndToEnd, Solve) {
                 "error\t'abc' ist kein gültiger Fließkommawert.\n"
                 "error\tDie Zeile hat nicht genau drei durch Tabulatoren getrennte Felder.\n"
                 "error\tÜberlauf bei Fließkommaoperation.\n"
-                "error\t'2\r' ist kein gültiger Fließkommawert.\n"
+                "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n"
                 "ok\t2,49999999999872E19\t10000000000,0000\t0,0000\tgenau 2 Lösungen\n");
 }
 
@@ -189,13 +198,194 @@ TEST(CliEndToEnd, UsageErrorsExitWithTwo) {
       {"solve", "--separator"},
       {"solve", "--separator", ",,"},
       {"solve", "--separator", "\xc3\xa4"},
+      // Characters of numbers: with "0", 2,5 would be shown as 205000.
+      {"format", "--separator", "0"},
+      {"read", "--separator", "+"},
+      {"read", "--separator", "-"},
+      {"solve", "--separator", "E"},
+      {"solve", "--separator", "e"},
+      {"solve", "--separator", " "},
   };
   for (const auto& arguments : cases) {
-    const Outcome outcome = RunCli(arguments, "1\t-3\t2\n");
+    const Outcome outcome = RunCli(arguments, "3fffc000000000000000\n");
     EXPECT_EQ(outcome.exitCode, 2) << ::testing::PrintToString(arguments);
     EXPECT_EQ(outcome.out, "") << ::testing::PrintToString(arguments);
     EXPECT_EQ(outcome.err.rfind("velmor-cli: ", 0), 0u) << outcome.err;
   }
+}
+
+// A "\r" before "\n" belongs to the line ending in every subcommand, and so does one at the
+// end of a last line without "\n".
+TEST(CliEndToEnd, CrLfLineEndings) {
+  ExpectSuccess(RunCli({"solve", "--separator", ","}, "1\t-3\t2\r\n0\t\t\r\n1\t2\t1\r"),
+                "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n"
+                "hint\ta muss ungleich Null sein!\n"
+                "ok\t0,0000\t-1,0000\t-1,0000\tgenau 1 Lösung (doppelte Nullstelle!)\n");
+  ExpectSuccess(RunCli({"read", "--separator", ","}, "1,5\r\n-1\r"),
+                "ok\t3fffc000000000000000\nok\tbfff8000000000000000\n");
+  ExpectSuccess(RunCli({"format", "--separator", ","}, "3fffc000000000000000\r\n7fff8000000000000000\r"),
+                "1,5000\nINF\n");
+  // Any other "\r" is part of the line, and its echo is escaped.
+  ExpectSuccess(RunCli({"read", "--separator", ","}, "1\r5\r\r\n"),
+                "error\t'1\\r5\\r' ist kein gültiger Fließkommawert.\n");
+}
+
+// An echoed text can break neither a line nor a field: every error line has two fields.
+TEST(CliEndToEnd, EchoedTextsAreEscaped) {
+  ExpectSuccess(RunCli({"read", "--separator", ","},
+                       std::string("1\t2\n\\t\n\x1b[0m\n\x01\x7f\0\n", 16)),
+                "error\t'1\\t2' ist kein gültiger Fließkommawert.\n"
+                "error\t'\\\\t' ist kein gültiger Fließkommawert.\n"
+                "error\t'\\x1b[0m' ist kein gültiger Fließkommawert.\n"
+                "error\t'\\x01\\x7f\\x00' ist kein gültiger Fließkommawert.\n");
+  ExpectSuccess(RunCli({"solve", "--separator", ","}, "1\t\\\t2\n"),
+                "error\t'\\\\' ist kein gültiger Fließkommawert.\n");
+}
+
+// A folder of the test's own, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() : path_(TempPath("files")) { std::filesystem::create_directories(path_); }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Writes the file `name` in the folder; its path.
+  std::string Write(const std::string& name, const std::string& contents) const {
+    const std::string file = path_ + "/" + name;
+    if (std::FILE* handle = std::fopen(file.c_str(), "wb")) {
+      std::fwrite(contents.data(), 1, contents.size(), handle);
+      std::fclose(handle);
+    }
+    return file;
+  }
+
+ private:
+  std::string path_;
+};
+
+// File operands are read in turn; "-" is standard input; each file's last line ends with it.
+TEST(CliEndToEnd, FileOperands) {
+  TempFolder folder;
+  const std::string first = folder.Write("first.txt", "1\n2");  // no "\n" at the end
+  const std::string second = folder.Write("second.txt", "3\r\n");
+  ExpectSuccess(RunCli({"read", "--separator", ".", first, "-", second, first}, "4\n"),
+                "ok\t3fff8000000000000000\nok\t40008000000000000000\n"
+                "ok\t40018000000000000000\n"  // 4 from standard input
+                "ok\t4000c000000000000000\n"
+                "ok\t3fff8000000000000000\nok\t40008000000000000000\n");
+  // After "--" an operand beginning with "-" is a file.
+  folder.Write("-x", "3fff8000000000000000\n");
+  folder.Write("--values", "1\t-3\t2\n");
+  ExpectSuccess(RunCli({"format", "--separator", ",", "--", "-x"}, "", {"LC_ALL=C"}, folder.path()),
+                "1,0000\n");
+  ExpectSuccess(RunCli({"solve", "--separator", ",", "--", "--values"}, "", {"LC_ALL=C"}, folder.path()),
+                "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n");
+}
+
+// A file that cannot be opened or read is reported by name with the system's reason; the
+// files before it are answered completely, those after it still are, and the exit code is 1.
+TEST(CliEndToEnd, FilesThatFail) {
+  TempFolder folder;
+  const std::string good = folder.Write("good.txt", "1\n2\n");
+  const std::string missing = folder.path() + "/fehlt.txt";
+  const std::string text = folder.Write("text.txt", "3\n");
+
+  const Outcome unopened = RunCli({"read", "--separator", ".", good, missing, text}, "");
+  EXPECT_EQ(unopened.exitCode, 1);
+  EXPECT_EQ(unopened.out, "ok\t3fff8000000000000000\nok\t40008000000000000000\nok\t4000c000000000000000\n");
+  EXPECT_EQ(unopened.err, "velmor-cli: Fehler beim Öffnen der Datei '" + missing + "': " +
+                              std::strerror(ENOENT) + "\n");
+
+  // A folder opens, but does not read.
+  const Outcome unread = RunCli({"read", "--separator", ".", good, folder.path(), text}, "");
+  EXPECT_EQ(unread.exitCode, 1);
+  EXPECT_EQ(unread.out, unopened.out);
+  EXPECT_EQ(unread.err, "velmor-cli: Lesefehler in der Datei '" + folder.path() + "': " +
+                            std::strerror(EISDIR) + "\n");
+
+  // A name that would break the report's line is escaped in it.
+  const Outcome oddName = RunCli({"read", "a\nb"}, "");
+  EXPECT_EQ(oddName.exitCode, 1);
+  EXPECT_EQ(oddName.err, "velmor-cli: Fehler beim Öffnen der Datei 'a\\nb': " +
+                             std::string(std::strerror(ENOENT)) + "\n");
+  EXPECT_EQ(RunCli({"read", ""}, "").err,
+            "velmor-cli: Fehler beim Öffnen der Datei '': " + std::string(std::strerror(ENOENT)) + "\n");
+}
+
+// A full output device: reported, exit code 1.
+TEST(CliEndToEnd, WriteFailure) {
+  const std::string inPath = TempPath("in"), errPath = TempPath("err");
+  if (std::FILE* file = std::fopen(inPath.c_str(), "wb")) {
+    std::fputs("1\t-3\t2\n", file);
+    std::fclose(file);
+  }
+  const int exitCode = Spawn(VELMOR_CLI_PATH, {"solve"}, {"LC_ALL=C"}, inPath, "/dev/full", errPath);
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(ReadWhole(errPath), "velmor-cli: Schreibfehler auf der Standardausgabe: " +
+                                    std::string(std::strerror(ENOSPC)) + "\n");
+  std::remove(inPath.c_str());
+  std::remove(errPath.c_str());
+}
+
+TEST(CliEndToEnd, HelpAndVersionOnStandardOutput) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"solve", "--help"}, {"format", "-h"}}) {
+    const Outcome outcome = RunCli(arguments, "");
+    EXPECT_EQ(outcome.exitCode, 0) << arguments.back();
+    EXPECT_EQ(outcome.out.rfind("Aufruf: velmor-cli solve", 0), 0u) << outcome.out;
+    EXPECT_NE(outcome.out.find("--separator"), std::string::npos);
+    EXPECT_EQ(outcome.err, "");
+  }
+  ExpectSuccess(RunCli({"--version"}, ""), "velmor-cli " VELMOR_PROJECT_VERSION "\n");
+}
+
+// A script that sends one line and waits for its answer gets it at once, line after line.
+TEST(CliEndToEnd, AnswersEachLineAsItComes) {
+  int toCli[2], fromCli[2];
+  ASSERT_EQ(::pipe2(toCli, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(fromCli, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toCli[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fromCli[1], STDOUT_FILENO);
+  char program[] = VELMOR_CLI_PATH;
+  char subcommand[] = "read", option[] = "--separator", separator[] = ".";
+  char* argv[] = {program, subcommand, option, separator, nullptr};
+  char locale[] = "LC_ALL=C";
+  char* envp[] = {locale, nullptr};
+  pid_t pid;
+  ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, envp), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(toCli[0]);
+  ::close(fromCli[1]);
+
+  // Sends `text` and returns what comes back up to the end of a line, waiting at most
+  // `patienceMs` for each piece.
+  const auto send = [&](std::string_view text, int patienceMs = 10000) {
+    EXPECT_EQ(::write(toCli[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    std::string received;
+    while (received.empty() || received.back() != '\n') {
+      pollfd ready{fromCli[0], POLLIN, 0};
+      if (::poll(&ready, 1, patienceMs) != 1) return received + "<nothing more>";
+      char buffer[256];
+      const ssize_t count = ::read(fromCli[0], buffer, sizeof buffer);
+      if (count <= 0) return received + "<end of output>";
+      received.append(buffer, static_cast<std::size_t>(count));
+    }
+    return received;
+  };
+  EXPECT_EQ(send("1\n"), "ok\t3fff8000000000000000\n");
+  EXPECT_EQ(send("x\r\n"), "error\t'x' ist kein gültiger Fließkommawert.\n");
+  // An unfinished line waits for its end.
+  EXPECT_EQ(send("1", 200), "<nothing more>");
+  EXPECT_EQ(send(".5\n"), "ok\t3fffc000000000000000\n");
+  ::close(toCli[1]);
+  ::close(fromCli[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(CliLinesTest, SolveRefusalsAndFailures) {
           // a overflows when stored, before b is even read.
           {"1E39\tabc\t1", "error\tÜberlauf bei Fließkommaoperation."},
           {"1\t27000000000000000000\t0", "error\tÜberlauf bei Fließkommaoperation."},
-          // "\r" is part of the last field's text, and so of the message.
-          {"1\t-3\t2\r", "error\t'2\r' ist kein gültiger Fließkommawert."},
+          // A "\r" that reaches the line (one not at its end) is part of the field's text, and
+          // is echoed escaped.
+          {"1\t-3\t2\r", "error\t'2\\r' ist kein gültiger Fließkommawert."},
           {"x\t1\t" + tooLong, "error\t'x' ist kein gültiger Fließkommawert."},
           {"1\t1\t" + tooLong + "x", "error\tFormat-Ergebnis länger als 4096 Zeichen."},
           // Bytes that are no UTF-8 are not echoed as they are.
@@ -156,11 +157,36 @@ TEST_F(CliLinesTest, ReadGivesTheExtendedBits) {
           {"1.5", "error\t'1.5' ist kein gültiger Fließkommawert."},
           {"", "error\t'' ist kein gültiger Fließkommawert."},
           {"1E4999", "error\t'1E4999' ist kein gültiger Fließkommawert."},
-          {" 5\r", "error\t' 5\r' ist kein gültiger Fließkommawert."},
+          {" 5\r", "error\t' 5\\r' ist kein gültiger Fließkommawert."},
           {longest, "error\t'" + longest + "' ist kein gültiger Fließkommawert."},
           {longest + "x", "error\tFormat-Ergebnis länger als 4096 Zeichen."},
       },
       AppendReadLine);
+}
+
+// An echoed text can break neither the line nor a field: the message field of every error
+// line is escaped, and the line keeps exactly two fields.
+TEST_F(CliLinesTest, EchoedTextsAreEscaped) {
+  const std::string invalid = "' ist kein gültiger Fließkommawert.";
+  ExpectLines(
+      {
+          {"1\t2", "error\t'1\\t2" + invalid},
+          {"1\n2", "error\t'1\\n2" + invalid},
+          {"\r", "error\t'\\r" + invalid},
+          {"1\\t2", "error\t'1\\\\t2" + invalid},  // a backslash stays apart from an escape
+          {"\\", "error\t'\\\\" + invalid},
+          {std::string("1\0", 2), "error\t'1\\x00" + invalid},
+          {"\x1b[31mrot\x7f", "error\t'\\x1b[31mrot\\x7f" + invalid},
+          // UTF-8 and the replacement character for invalid bytes stay as they are.
+          {"zwölf\xff", "error\t'zwölf\xEF\xBF\xBD" + invalid},
+      },
+      AppendReadLine);
+  ExpectLines(
+      {
+          {"1\t\x01\t2", "error\t'\\x01" + invalid},
+          {"1\t-3\t2\\", "error\t'2\\\\" + invalid},
+      },
+      [](std::string_view line, std::string& out) { AppendSolveLine(line, {}, out); });
 }
 
 TEST_F(CliLinesTest, FormatShowsTheBitsWithFourDecimals) {

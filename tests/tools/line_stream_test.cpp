@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,14 +58,20 @@ TEST(LineStream, OneOutputLinePerInputLineAtAnyBlockSize) {
       {"a\n", "[a]\n"},
       {"a\nb", "[a]\n[b]\n"},
       {"\n\n", "[]\n[]\n"},
-      {"a\r\nb\r", "[a\r]\n[b\r]\n"},  // "\r" belongs to the line
+      // A "\r" before "\n", or at the very end, belongs to the line ending; any other is
+      // part of the line.
+      {"a\r\nb\r\n", "[a]\n[b]\n"},
+      {"a\r\nb\r", "[a]\n[b]\n"},
+      {"a\r\nb", "[a]\n[b]\n"},
+      {"\r\n\r", "[]\n[]\n"},
+      {"a\rb\r\r\n\rc", "[a\rb\r]\n[\rc]\n"},
       {std::string("a\0b\n", 4), std::string("[a\0b]\n", 6)},
       {"a long line that spans many blocks\nx\n", "[a long line that spans many blocks]\n[x]\n"},
   };
   for (std::size_t blockSize : {1, 2, 3, 7, 1 << 20}) {
     for (const auto& c : cases) {
       TempFile input(c.input), output;
-      ASSERT_EQ(StreamLines(input.fd(), output.fd(), Bracket, blockSize), StreamResult::Done);
+      ASSERT_EQ(StreamLines(input.fd(), output.fd(), Bracket, blockSize).result, StreamResult::Done);
       EXPECT_EQ(output.Contents(), c.expected)
           << "block size " << blockSize << ", input " << ::testing::PrintToString(c.input);
     }
@@ -70,12 +80,94 @@ TEST(LineStream, OneOutputLinePerInputLineAtAnyBlockSize) {
 
 TEST(LineStream, ReportsFailuresOfReadingAndWriting) {
   TempFile input("a\n"), output;
-  EXPECT_EQ(StreamLines(-1, output.fd(), Bracket), StreamResult::ReadFailed);
+  const StreamStatus unreadable = StreamLines(-1, output.fd(), Bracket);
+  EXPECT_EQ(unreadable.result, StreamResult::ReadFailed);
+  EXPECT_EQ(unreadable.error, EBADF);
 
   const int readOnly = ::open("/dev/null", O_RDONLY);
   ASSERT_GE(readOnly, 0);
-  EXPECT_EQ(StreamLines(input.fd(), readOnly, Bracket), StreamResult::WriteFailed);
+  const StreamStatus unwritable = StreamLines(input.fd(), readOnly, Bracket);
+  EXPECT_EQ(unwritable.result, StreamResult::WriteFailed);
+  EXPECT_EQ(unwritable.error, EBADF);
   ::close(readOnly);
+}
+
+// An input that hands out its chunks one read at a time, as a pipe does when its writer
+// sends line by line, and records what had been written before each read.
+struct ChunkedInput {
+  static inline std::vector<std::string> chunks;
+  static inline std::size_t next = 0;
+  static inline int failWith = 0;  // errno of a read after the last chunk; 0: end of input
+  static inline std::vector<std::string> writtenBeforeRead;
+  static inline std::string written;
+
+  static void Start(std::vector<std::string> inputChunks, int failure) {
+    chunks = std::move(inputChunks);
+    next = 0;
+    failWith = failure;
+    writtenBeforeRead.clear();
+    written.clear();
+  }
+  static ssize_t Read(int, void* buffer, std::size_t size) {
+    writtenBeforeRead.push_back(written);
+    if (next == chunks.size()) {
+      errno = failWith;
+      return failWith == 0 ? 0 : -1;
+    }
+    std::string& chunk = chunks[next];
+    const std::size_t count = std::min(size, chunk.size());
+    std::memcpy(buffer, chunk.data(), count);
+    chunk.erase(0, count);
+    if (chunk.empty()) ++next;
+    return static_cast<ssize_t>(count);
+  }
+  static ssize_t Write(int, const void* data, std::size_t size) {
+    written.append(static_cast<const char*>(data), size);
+    return static_cast<ssize_t>(size);
+  }
+  static constexpr FileCalls kCalls{Read, Write};
+};
+
+// Every answer is written before the next read, which may wait: a script that sends one line
+// and waits for its answer gets it, and an unfinished line waits for its end.
+TEST(LineStream, AnswersAreWrittenBeforeEachRead) {
+  ChunkedInput::Start({"a\n", "b\nc", "c\n", "d"}, 0);
+  EXPECT_EQ(StreamLines(0, 1, Bracket, kDefaultBlockSize, ChunkedInput::kCalls).result,
+            StreamResult::Done);
+  const std::vector<std::string> expected = {"", "[a]\n", "[a]\n[b]\n", "[a]\n[b]\n[cc]\n",
+                                             "[a]\n[b]\n[cc]\n"};
+  EXPECT_EQ(ChunkedInput::writtenBeforeRead, expected);
+  EXPECT_EQ(ChunkedInput::written, "[a]\n[b]\n[cc]\n[d]\n");
+}
+
+// A read that fails after some lines were answered: those lines are written, the unfinished
+// line is dropped, and the failure carries the system's reason.
+TEST(LineStream, ReadFailureKeepsTheFinishedLines) {
+  ChunkedInput::Start({"1\n2\n", "3\n4"}, EIO);
+  const StreamStatus status = StreamLines(0, 1, Bracket, kDefaultBlockSize, ChunkedInput::kCalls);
+  EXPECT_EQ(status.result, StreamResult::ReadFailed);
+  EXPECT_EQ(status.error, EIO);
+  EXPECT_EQ(ChunkedInput::written, "[1]\n[2]\n[3]\n");
+}
+
+// Once a write failed, nothing more is written: a later line must not follow a gap.
+TEST(LineStream, WriteFailureStaysFailed) {
+  static int writes = 0;
+  writes = 0;
+  const FileCalls failingSecondWrite{::read, [](int, const void*, std::size_t size) -> ssize_t {
+                                       if (++writes == 2) {
+                                         errno = ENOSPC;
+                                         return -1;
+                                       }
+                                       return static_cast<ssize_t>(size);
+                                     }};
+  TempFile input("1\n2\n3\n");
+  LineStream stream(1, 4, failingSecondWrite);  // a write for every line
+  const StreamStatus status = stream.ReadLines(input.fd(), Bracket);
+  EXPECT_EQ(status.result, StreamResult::WriteFailed);
+  EXPECT_EQ(status.error, ENOSPC);
+  EXPECT_EQ(stream.Flush().result, StreamResult::WriteFailed);
+  EXPECT_EQ(writes, 2);
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "tools/cli_run.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fpu.h"
+#include "text/number_settings.h"
+#include "tools/cli_arguments.h"
+#include "tools/cli_lines.h"
+#include "tools/cli_texts.h"
+#include "tools/escape.h"
+
+namespace velmor::cli {
+namespace {
+
+constexpr std::string_view kStandardInput = "-";
+
+class Reporter {
+ public:
+  Reporter(int errorFd, const FileCalls& calls) : errorFd_(errorFd), calls_(calls) {}
+
+  void UsageError(std::string_view reason) const {
+    std::string text = Prefix();
+    text.append(reason).push_back('\n');
+    text.append(texts::kUsage);
+    Write(text);
+  }
+
+  // `what` failed on the file `name` (none: standard input or output) for the system's
+  // reason `error`.
+  void FileFailed(std::string_view what, std::optional<std::string_view> name, int error) const {
+    std::string text = Prefix();
+    text.append(what);
+    if (name) {
+      text.append(" '");
+      AppendEscaped(*name, text);
+      text.push_back('\'');
+    }
+    text.append(": ").append(std::strerror(error)).push_back('\n');
+    Write(text);
+  }
+
+ private:
+  static std::string Prefix() { return std::string(texts::kProgramName) + ": "; }
+  // Nothing is left to tell when standard error itself fails.
+  void Write(std::string_view text) const { detail::WriteAll(calls_, errorFd_, text); }
+
+  int errorFd_;
+  FileCalls calls_;
+};
+
+// Writes an answer to --help or --version.
+int Inform(std::string_view text, const StandardFiles& files, const FileCalls& calls,
+           const Reporter& report) {
+  if (detail::WriteAll(calls, files.output, text)) return kExitAnswered;
+  report.FileFailed(texts::kWriteFailed, std::nullopt, errno);
+  return kExitFileFailed;
+}
+
+template <typename HandleLine>
+int AnswerInputs(const CliOptions& options, const StandardFiles& files, const FileCalls& calls,
+                 const Reporter& report, HandleLine handleLine) {
+  static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
+  const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
+
+  LineStream stream(files.output, kDefaultBlockSize, calls);
+  int exitCode = kExitAnswered;
+  const auto writeFailed = [&](const StreamStatus& status) {
+    report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
+    return kExitFileFailed;
+  };
+  for (const std::string& name : inputs) {
+    // Opening a named pipe may wait for its writer: the answers so far go out first, and
+    // they stand before any report of this file.
+    if (const StreamStatus flushed = stream.Flush(); flushed.result != StreamResult::Done)
+      return writeFailed(flushed);
+
+    const bool standardInput = name == kStandardInput;
+    const int fd = standardInput ? files.input : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      report.FileFailed(texts::kOpenFailed, name, errno);
+      exitCode = kExitFileFailed;
+      continue;
+    }
+    const StreamStatus status = stream.ReadLines(fd, handleLine);
+    if (!standardInput) ::close(fd);
+    if (status.result == StreamResult::WriteFailed) return writeFailed(status);
+    if (status.result == StreamResult::ReadFailed) {
+      if (standardInput)
+        report.FileFailed(texts::kReadFailedOnStandardInput, std::nullopt, status.error);
+      else
+        report.FileFailed(texts::kReadFailed, name, status.error);
+      exitCode = kExitFileFailed;
+    }
+  }
+  if (const StreamStatus flushed = stream.Flush(); flushed.result != StreamResult::Done)
+    return writeFailed(flushed);
+  return exitCode;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> arguments, const StandardFiles& files,
+           const FileCalls& calls) {
+  const Reporter report(files.error, calls);
+  const ParsedArguments parsed = ParseArguments(arguments);
+  switch (parsed.request) {
+    case Request::UsageError:
+      report.UsageError(parsed.error);
+      return kExitUsage;
+    case Request::Help:
+      return Inform(std::string(texts::kUsage).append(texts::kHelp), files, calls, report);
+    case Request::Version:
+      return Inform(std::string(texts::kProgramName) + " " VELMOR_VERSION "\n", files, calls, report);
+    case Request::Run:
+      break;
+  }
+
+  // The same start as the window's: the arithmetic settings, then the decimal symbol.
+  const CliOptions& options = parsed.options;
+  fpu::InitFloatingPoint();
+  if (options.separator)
+    DecimalSeparator = *options.separator;
+  else
+    ReadNumberSettings();
+
+  switch (options.subcommand) {
+    case Subcommand::Solve:
+      return AnswerInputs(options, files, calls, report,
+                          [&solve = options.solve](std::string_view line, std::string& out) {
+                            AppendSolveLine(line, solve, out);
+                          });
+    case Subcommand::Read:
+      return AnswerInputs(options, files, calls, report, AppendReadLine);
+    case Subcommand::Format:
+      return AnswerInputs(options, files, calls, report, AppendFormatLine);
+  }
+  return kExitAnswered;
+}
+
+}  // namespace velmor::cli

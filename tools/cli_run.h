@@ -1,0 +1,34 @@
+// velmor-cli as a whole, without being a process of its own: the command line, the inputs in
+// turn, the answers, the reports and the exit code. main() calls it with the standard files;
+// tests call it with files of their own and with failing system calls.
+#pragma once
+
+#include <unistd.h>
+
+#include <span>
+#include <string_view>
+
+#include "tools/line_stream.h"
+
+namespace velmor::cli {
+
+inline constexpr int kExitAnswered = 0;      // every line answered (ok, hint or error)
+inline constexpr int kExitFileFailed = 1;    // a file could not be opened, read or written
+inline constexpr int kExitUsage = 2;         // the command line is wrong
+
+struct StandardFiles {
+  int input = STDIN_FILENO;
+  int output = STDOUT_FILENO;
+  int error = STDERR_FILENO;
+};
+
+// Runs the tool with `arguments` (those after the program name) and returns its exit code.
+//
+// The inputs are read in turn. A file that cannot be opened or read is reported on standard
+// error and skipped: the others are still answered, and the exit code is 1. Before the
+// report every line answered so far has been written. A write failure ends the run at once,
+// reported, with exit code 1.
+int RunCli(std::span<const std::string_view> arguments, const StandardFiles& files = {},
+           const FileCalls& calls = {});
+
+}  // namespace velmor::cli

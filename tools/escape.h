@@ -1,0 +1,21 @@
+// Echoed texts in velmor-cli's output, written so that they can break neither a line nor a
+// field, and can be read back unambiguously.
+//
+//   backslash -> \\        TAB -> \t        CR -> \r        LF -> \n
+//   every other control character (0x00-0x1F, 0x7F) -> \xHH, two lowercase hex digits
+//
+// Every other byte is copied as it stands, so UTF-8 (and the U+FFFD a message carries in
+// place of invalid bytes) stays as it is. Examples:
+//   "'1<TAB>2' ist kein ..."   -> "'1\t2' ist kein ..."
+//   "'C:\temp'"                -> "'C:\\temp'"
+//   "'<ESC>[31m'"              -> "'\x1b[31m'"
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmor::cli {
+
+void AppendEscaped(std::string_view text, std::string& out);
+
+}  // namespace velmor::cli
