@@ -1,9 +1,15 @@
-// The main window stays on its screen: it lands at its designed place where that fits, and is
-// moved, never resized, just far enough into the screen's free area where it does not. Run on
-// a 1280 × 1024 screen at scale factor 2 (640 × 512 device-independent pixels).
+// The windows stay on a small screen. The main window lands at its designed place where that
+// fits, and is moved, never resized, just far enough into the screen's free area where it does
+// not; an error box too long for the screen scrolls. Run on a 1280 × 1024 screen at scale
+// factor 2 (640 × 512 device-independent pixels).
 #include <QScreen>
 #include <QTest>
 
+#include <QScrollBar>
+
+#include "core/exceptions.h"
+#include "core/messages.h"
+#include "ui/error_box.h"
 #include "ui/form1_layout.h"
 #include "ui/screen_placement.h"
 #include "ui/t_form1.h"
@@ -11,7 +17,7 @@
 
 using namespace velmor;
 
-class WindowPlacementTest : public QObject {
+class SmallScreenTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -51,7 +57,33 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(form.frameGeometry(), QRect(QPoint(640 - 544, 108), form1_layout::kOuterBounds.size()));
     QVERIFY(screen->availableGeometry().contains(form.frameGeometry()));
   }
+
+  void aTooLongErrorTextScrollsWithinTheScreen() {
+    const std::string field = "ANFANG" + std::string(4061 - 10, 'x') + "ENDE";
+    const std::string message = ComposeMessage(messages::kInvalidFloat, field);
+    bool onScreen = false, scrolls = false, startInView = false, lastInViewAtFirst = true, lastInViewScrolled = false;
+    test::ModalBoxAnswerer answerer([&](QWidget* widget) {
+      if (auto* box = qobject_cast<TErrorBox*>(widget)) {
+        const int length = int(box->Message->text().size());
+        onScreen = QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry());
+        QScrollBar* bar = box->TextArea->verticalScrollBar();
+        scrolls = bar->isVisible();
+        startInView = test::CharactersInView(box, 0, 7);
+        lastInViewAtFirst = test::CharactersInView(box, length - 5, length);
+        bar->setValue(bar->maximum());
+        lastInViewScrolled = test::CharactersInView(box, length - 5, length);
+      }
+      test::ClickOk(widget);
+    });
+    Application->ShowException(Exception(message));
+    QCOMPARE(answerer.seen.size(), 1);
+    QVERIFY(onScreen);
+    QVERIFY(scrolls);
+    QVERIFY(startInView);
+    QVERIFY(!lastInViewAtFirst);
+    QVERIFY(lastInViewScrolled);
+  }
 };
 
-VELMOR_UI_TEST_MAIN(WindowPlacementTest)
-#include "window_placement_test.moc"
+VELMOR_UI_TEST_MAIN(SmallScreenTest)
+#include "small_screen_test.moc"
