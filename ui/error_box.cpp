@@ -114,6 +114,14 @@ void TErrorBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A text that scrolls scrolls by page from the keyboard as well; OK keeps the focus.
+  QScrollBar* bar = TextArea->verticalScrollBar();
+  if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+    bar->triggerAction(event->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                        : QAbstractSlider::SliderPageStepSub);
+    event->accept();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

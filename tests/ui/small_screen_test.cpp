@@ -70,7 +70,9 @@ class SmallScreenTest : public QObject {
         scrolls = bar->isVisible();
         startInView = test::CharactersInView(box, 0, 7);
         lastInViewAtFirst = test::CharactersInView(box, length - 5, length);
-        bar->setValue(bar->maximum());
+        // Page Down, with the focus on OK, scrolls to the end.
+        for (int page = 0; page < 100 && bar->value() < bar->maximum(); ++page)
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         lastInViewScrolled = test::CharactersInView(box, length - 5, length);
       }
       test::ClickOk(widget);
