@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <limits>
 
+#include "text/number_settings.h"
+
 namespace velmor {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -22,16 +24,37 @@ void TEdit::SetText(std::string_view text) {
 
 int TEdit::HeightForFont(const QFont& font) { return QFontMetrics(font).height() + 8; }
 
+bool TEdit::SelectsAllOnEntry(Qt::FocusReason reason, Qt::MouseButtons buttonsDown) {
+  // Entered by keyboard (Tab, Shift+Tab, arrows from a button) or by activating the window:
+  // the whole text is selected so that typing replaces it. A mouse click places the caret, and
+  // the focus coming back from a closed context menu keeps the user's selection and caret, so
+  // that the menu's action works on them.
+  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ActiveWindowFocusReason;
+  return byKeyboard && !(buttonsDown & Qt::LeftButton);
+}
+
+bool TEdit::IsKeypadDecimalKey(const QKeyEvent& event) {
+  // The layout decides whether the key sends "." or "," (or a separator key); what it means
+  // here is always the decimal symbol. With Ctrl, Alt or Meta it is a shortcut, not typing.
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (!(modifiers & Qt::KeypadModifier)) return false;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma;
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  // Entered by keyboard (Tab, arrows from a button, activation of the window): select the
-  // whole text so that typing replaces it. A mouse click places the caret and selects nothing.
-  const bool byMouse = event->reason() == Qt::MouseFocusReason ||
-                       (QApplication::mouseButtons() & Qt::LeftButton);
-  if (!byMouse) selectAll();
+  if (SelectsAllOnEntry(event->reason(), QApplication::mouseButtons())) selectAll();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsKeypadDecimalKey(*event)) {
+    // Typed like any character: it replaces the selection and can be undone.
+    insert(QString(QLatin1Char(DecimalSeparator)));
+    event->accept();
+    return;
+  }
   // In a one-line field Up and Down move the caret like Left and Right; they must not reach
   // the window, which would scroll.
   const bool extend = event->modifiers() & Qt::ShiftModifier;

@@ -1,6 +1,8 @@
-// A single-line edit whose whole text is selected when it is entered by keyboard.
+// A single-line edit whose whole text is selected when it is entered by keyboard, and whose
+// keypad decimal key types the user's decimal symbol.
 #pragma once
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <string>
 #include <string_view>
@@ -18,6 +20,12 @@ class TEdit : public QLineEdit {
 
   // The height an edit takes from its font: the font's line height plus 8 pixels.
   static int HeightForFont(const QFont& font);
+
+  // Whether entering the field for `reason` selects its whole text: by keyboard or by
+  // activating the window, and only while the left mouse button is up.
+  static bool SelectsAllOnEntry(Qt::FocusReason reason, Qt::MouseButtons buttonsDown);
+  // Whether `event` is the decimal key of the numeric keypad, whatever text it carries.
+  static bool IsKeypadDecimalKey(const QKeyEvent& event);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+
+#include "ui/screen_placement.h"
 
 namespace velmor {
 
@@ -33,8 +36,14 @@ TForm::~TForm() {
 void TForm::SetOuterBounds(const QRect& bounds) {
   outerSize_ = bounds.size();
   outerSizeApplied_ = false;
+  // A window that would reach past its screen's free area (a small screen, a large scale
+  // factor) is moved, not resized, just far enough to lie inside it.
+  QPoint topLeft = bounds.topLeft();
+  const QScreen* screen = QGuiApplication::screenAt(topLeft);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) topLeft = KeepInside(bounds, screen->availableGeometry());
   // A top-level window's position is that of its frame.
-  move(bounds.topLeft());
+  move(topLeft);
   resize(bounds.size());
 }
 

@@ -20,8 +20,9 @@ class TForm : public QScrollArea {
   // The parent of the form's controls; it scrolls as a whole.
   QWidget* ClientArea() const { return client_; }
 
-  // The outer bounds, frame and title bar included. The frame's size is known only once the
-  // window manager has framed the shown window, so the size is corrected then.
+  // The outer bounds, frame and title bar included, moved into the screen's free area where
+  // they do not fit it. The frame's size is known only once the window manager has framed the
+  // shown window, so the size is corrected then.
   void SetOuterBounds(const QRect& bounds);
 
   // Largest right and bottom edge of the visible controls, without margin.

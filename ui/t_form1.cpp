@@ -64,6 +64,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setWindowTitle(FromUtf8(form1_layout::kTitle));
   SetOuterBounds(form1_layout::kOuterBounds);
   LoadLayout();
+  // The results can be selected with the mouse and copied.
+  for (TLabel* result : {Label12, Label13, Label14, Label15}) result->MakeSelectable();
 }
 
 void TForm1::LoadLayout() {

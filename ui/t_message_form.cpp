@@ -21,16 +21,14 @@ QSize PrimaryScreenSize() {
   return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-// Frame and caption of a top-level window are known only once one is shown; the program's
-// main window stands in for the box, which is not shown yet when it is placed.
+}  // namespace
+
 QSize FrameOfShownWindow() {
   const QWidget* window = QApplication::activeWindow();
   if (!window && Application) window = Application->MainForm();
   if (!window || !window->isVisible()) return QSize(0, 0);
   return window->frameGeometry().size() - window->geometry().size();
 }
-
-}  // namespace
 
 MessageFormMeasures MeasureMessageForm(const QFont& font, const QString& text, QSize screen,
                                        QSize frame) {

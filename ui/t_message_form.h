@@ -28,6 +28,10 @@ struct MessageFormGeometry {
   QRect button;
 };
 
+// What frame and caption add to a box's client area. They are known only once a window is
+// shown; the program's active or main window stands in for a box not shown yet.
+QSize FrameOfShownWindow();
+
 // Measures `text` in `font` for a screen of `screen` pixels.
 MessageFormMeasures MeasureMessageForm(const QFont& font, const QString& text, QSize screen,
                                        QSize frame);

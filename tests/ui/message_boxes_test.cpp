@@ -1,11 +1,16 @@
 // The hint box (geometry from its formulas, ways of closing), the error box (text, caption,
 // full-stop rule) and the text of the last-resort box.
+#include <QClipboard>
 #include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 #include <QTest>
 #include <new>
 #include <stdexcept>
 
 #include "core/exceptions.h"
+#include "core/messages.h"
+#include "ui/error_box.h"
 #include "ui/last_resort.h"
 #include "ui/scaling.h"
 #include "ui/t_message_form.h"
@@ -203,6 +208,83 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(answerer.seen[0].caption, Application->Title());
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
     QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
+  }
+
+  // A long message is readable whole, however long its words: on this 800 × 800 screen the
+  // longest one (4061 characters in a field) fits without scrolling.
+  void errorBoxShowsAllOfALongText_data() {
+    QTest::addColumn<QString>("field");
+    const QString start = QStringLiteral("ANFANG");
+    const QString end = QStringLiteral("ENDE");
+    QTest::newRow("a word of 210") << start + QString(200, QLatin1Char('x')) + end;
+    QTest::newRow("a word of 4061") << start + QString(4061 - 10, QLatin1Char('x')) + end;
+    QString words = start;
+    while (words.size() < 4061 - 4) words += QStringLiteral(" Wort");
+    QTest::newRow("words, 4061 in all") << words.left(4061 - 4) + end;
+    QTest::newRow("line breaks and a tab") << start + QStringLiteral("\n") + QString(3000, QLatin1Char('x')) + QStringLiteral("\n\t") + end;
+  }
+  void errorBoxShowsAllOfALongText() {
+    QFETCH(QString, field);
+    const QString message = QString::fromStdString(ComposeMessage(messages::kInvalidFloat, field.toStdString()));
+    QVERIFY(message.size() <= 4096);
+    const int endAt = 1 + int(field.size()) - 4;  // "ENDE" after the opening quote
+    bool onScreen = false, noWiderThanItsText = false, scrolls = true, startInView = false, endInView = false, lastInView = false;
+    ModalBoxAnswerer answerer([&](QWidget* widget) {
+      if (auto* box = qobject_cast<TErrorBox*>(widget)) {
+        const int length = int(box->Message->text().size());
+        onScreen = QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry());
+        noWiderThanItsText = box->Message->LaidOutSize(box->Message->width()).width() <= box->Message->width();
+        scrolls = box->TextArea->verticalScrollBar()->isVisible();
+        startInView = test::CharactersInView(box, 0, 7);
+        endInView = test::CharactersInView(box, endAt, endAt + 5);
+        lastInView = test::CharactersInView(box, length - 5, length);
+      }
+      test::ClickOk(widget);
+    });
+    Application->ShowException(Exception(message.toStdString()));
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].text, message + ".");
+    QVERIFY(onScreen);
+    QVERIFY(noWiderThanItsText);
+    QVERIFY(!scrolls);
+    QVERIFY(startInView);
+    QVERIFY(endInView);
+    QVERIFY(lastInView);
+  }
+
+  void errorBoxKeepsOrdinaryTextsOnOneLine() {
+    TErrorBox box(Application->Title(), QStringLiteral("Überlauf bei Fließkommaoperation."), QRect(0, 0, 800, 800), QSize(0, 0));
+    const QFontMetricsF metrics(box.Message->font());
+    QCOMPARE(box.Message->width(), qCeil(metrics.horizontalAdvance(box.Message->text())));
+    QCOMPARE(box.Message->height(), box.Message->LaidOutSize(1 << 20).height());
+    QVERIFY(box.Message->height() < 2 * metrics.height());
+    QCOMPARE(box.TextArea->size(), box.Message->size());
+    // A long text of words wraps at spaces, at the wrap width, and the box grows in height.
+    TErrorBox words(Application->Title(), QString("Wort ").repeated(100), QRect(0, 0, 800, 800), QSize(0, 0));
+    QVERIFY(words.Message->width() <= 500);
+    QVERIFY(words.Message->height() > 5 * metrics.height());
+    QVERIFY(words.height() > box.height());
+    // Centred in the free area.
+    QCOMPARE(box.pos(), QPoint((800 - box.width()) / 2, (800 - box.height()) / 2));
+  }
+
+  void errorBoxShowsMarkupAsTyped() {
+    const QString typed = QStringLiteral("'<b>1</b>&amp;<br>2' ist kein gültiger Fließkommawert.");
+    TErrorBox box(Application->Title(), typed, QRect(0, 0, 800, 800), QSize(0, 0));
+    QCOMPARE(box.Message->text(), typed);
+    QCOMPARE(box.Message->textFormat(), Qt::PlainText);
+    // What is laid out is the literal text: as wide as the characters as typed.
+    QCOMPARE(box.Message->NaturalWidth(), qCeil(QFontMetricsF(box.Message->font()).horizontalAdvance(typed)));
+  }
+
+  void errorBoxCopiesItsText() {
+    ModalBoxAnswerer answerer([](QWidget* box) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      if (box->isVisible()) box->close();
+    });
+    Application->ShowException(Exception("Division durch Null"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Division durch Null."));
   }
 
   void lastResortText_data() {

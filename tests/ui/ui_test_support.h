@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <functional>
 
 #include "core/fpu.h"
+#include "ui/error_box.h"
 #include "ui/t_application.h"
 
 namespace velmor::test {
@@ -25,6 +27,24 @@ struct SeenBox {
   Qt::WindowModality modality = Qt::NonModal;
 };
 
+// The kind of a box's own icon, known by its picture among the style's standard ones.
+inline QMessageBox::Icon OwnIconKind(QWidget* box) {
+  auto* icon = box->findChild<QLabel*>(QStringLiteral("Icon"));
+  if (!icon || icon->pixmap().isNull()) return QMessageBox::NoIcon;
+  const QImage shown = icon->pixmap().toImage();
+  const std::pair<QStyle::StandardPixmap, QMessageBox::Icon> kinds[] = {
+      {QStyle::SP_MessageBoxCritical, QMessageBox::Critical},
+      {QStyle::SP_MessageBoxWarning, QMessageBox::Warning},
+      {QStyle::SP_MessageBoxInformation, QMessageBox::Information},
+      {QStyle::SP_MessageBoxQuestion, QMessageBox::Question},
+  };
+  for (const auto& [standard, kind] : kinds) {
+    const QPixmap picture = box->style()->standardIcon(standard, nullptr, box).pixmap(icon->pixmap().deviceIndependentSize().toSize());
+    if (picture.toImage() == shown) return kind;
+  }
+  return QMessageBox::NoIcon;
+}
+
 inline SeenBox Describe(QWidget* box) {
   SeenBox seen;
   seen.objectName = box->objectName();
@@ -35,8 +55,23 @@ inline SeenBox Describe(QWidget* box) {
     seen.icon = messageBox->icon();
   } else if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message"))) {
     seen.text = label->text();
+    seen.icon = OwnIconKind(box);
   }
   return seen;
+}
+
+// Whether the characters [from, to) of the error box's message are drawn where they can be
+// seen: inside the text's own bounds, inside the part of the text area in view, and inside
+// the box.
+inline bool CharactersInView(TErrorBox* box, int from, int to) {
+  QWidget* viewport = box->TextArea->viewport();
+  const QPoint textInViewport = box->Message->mapTo(viewport, QPoint(0, 0));
+  for (int i = from; i < to; ++i) {
+    const QRect drawn = box->Message->CharacterRect(i);
+    if (drawn.isEmpty() || !box->Message->rect().contains(drawn)) return false;
+    if (!viewport->rect().contains(drawn.translated(textInViewport))) return false;
+  }
+  return box->rect().contains(QRect(viewport->mapTo(box, QPoint(0, 0)), viewport->size()));
 }
 
 // Presses the box's OK button with the mouse.

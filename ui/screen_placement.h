@@ -1,0 +1,16 @@
+// Keeping a top-level window on its screen.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace velmor {
+
+// The top-left corner at which a window with the outer bounds `designed` lies inside
+// `available`: its own corner where it fits; otherwise moved, never resized, just far enough
+// to lie inside. A window wider or taller than the area is aligned with the area's left or top
+// edge, so that its title bar and system menu stay reachable.
+// In 640 × 512: (200, 108) 544 × 375 gives (96, 108); in 1280 × 1024 it stays at (200, 108).
+QPoint KeepInside(const QRect& designed, const QRect& available);
+
+}  // namespace velmor

@@ -1,0 +1,34 @@
+// A plain text that wraps at spaces, and anywhere inside a word too long for a line, so that
+// every character of it is drawn within its width.
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QSize>
+
+class QTextLayout;
+
+namespace velmor {
+
+class WrappedText : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit WrappedText(const QString& text, QWidget* parent = nullptr);
+
+  // The text laid out in lines of at most `width` pixels: its widest line and its height.
+  QSize LaidOutSize(int width) const;
+  // The width of the widest line when only line breaks in the text end a line.
+  int NaturalWidth() const;
+  // Where the character at `index` is drawn in the widget, laid out at the widget's width.
+  QRect CharacterRect(int index) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Lays the text out at `width` into `layout`; returns the size it takes.
+  QSize LayOut(QTextLayout& layout, int width) const;
+};
+
+}  // namespace velmor
