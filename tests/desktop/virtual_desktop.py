@@ -1,0 +1,156 @@
+"""A private desktop for one test run: an X server without a screen (Xvfb), a D-Bus
+session bus whose activation starts the accessibility bus and its registry, and the
+processes the test starts on it.
+
+Everything started here is a child of the test process (which makes itself the reaper of
+its orphans, so that the accessibility bus and registry activated by D-Bus are ours too)
+and is killed and reaped when the desktop is left, whatever the way out. Each child gets
+SIGKILL should the test process itself be killed.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+_PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+class DesktopError(Exception):
+    """The desktop could not be set up."""
+
+
+def _die_with_parent():
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def _read_line(stream_fd, timeout, what):
+    """Reads one line from a pipe within `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream_fd], [], [], left)[0]:
+            raise DesktopError(f"{what}: no answer within {timeout} s")
+        chunk = os.read(stream_fd, 256)
+        if not chunk:
+            raise DesktopError(f"{what}: ended before it answered")
+        data += chunk
+    return data.decode().strip()
+
+
+def _descendants(root_pid):
+    """The pids of every living descendant of `root_pid`."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as stat:
+                # The command name in parentheses may hold blanks; the fields after it do not.
+                fields = stat.read().rsplit(b")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    found, stack = [], [root_pid]
+    while stack:
+        for child in children.get(stack.pop(), []):
+            found.append(child)
+            stack.append(child)
+    return found
+
+
+class VirtualDesktop:
+    """Use as a context manager; `env` is the environment for programs shown on it."""
+
+    def __init__(self, screen="1280x1024x24", start_timeout=20):
+        self.screen = screen
+        self.start_timeout = start_timeout
+        self.env = None
+        self.folder = None
+        self._servers = []
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start(self):
+        for tool in ("Xvfb", "dbus-daemon"):
+            if not shutil.which(tool):
+                raise DesktopError(f"{tool} is not installed")
+        _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+        self.folder = tempfile.mkdtemp(prefix="velmor-desktop-")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+
+        read_end, write_end = os.pipe()
+        try:
+            xvfb = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+                               "-nolisten", "tcp"], env=dict(os.environ), pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._servers.append(xvfb)
+            os.close(write_end)
+            write_end = None
+            display = ":" + _read_line(read_end, self.start_timeout, "Xvfb")
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         env=dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime),
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self._servers.append(bus)
+        address = _read_line(bus.stdout.fileno(), self.start_timeout, "dbus-daemon")
+
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("LC_", "AT_SPI_", "WAYLAND_", "QT_")) and k not in ("LANG", "LANGUAGE", "LOCPATH")}
+        env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=runtime,
+                   XDG_SESSION_TYPE="x11")
+        self.env = env
+        # The test itself talks to the accessibility registry on this desktop.
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = env[name]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def spawn(self, argv, env, **kwargs):
+        """Starts a process that dies with the test and is killed when the desktop closes."""
+        return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **kwargs)
+
+    def close(self):
+        """Kills whatever the test started, servers last, reaps it and removes the folder."""
+        for server in self._servers:
+            if server.stdout:
+                server.stdout.close()
+        for pid in reversed(_descendants(os.getpid())):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    if not _descendants(os.getpid()):
+                        break
+                    time.sleep(0.02)
+            except ChildProcessError:
+                break
+        self._servers = []
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
