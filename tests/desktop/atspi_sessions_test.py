@@ -11,14 +11,15 @@ Exit code 0: all sessions passed; 1: a session failed; 77: no AT-SPI tools (skip
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 from dataclasses import dataclass, field
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from virtual_desktop import DesktopError, VirtualDesktop  # noqa: E402
 from waiting import StepFailure, wait_for  # noqa: E402
@@ -305,48 +306,60 @@ def play(desktop, WindowDriver, program_path, locale, session, log_path):
             program.wait()
 
 
+def play_all(desktop, WindowDriver, program_path, locales, folder, started):
+    """Plays every session in every locale, each on a program of its own; returns the
+    labels of the sessions that failed."""
+    failures = []
+    log_path = os.path.join(folder, "program.log")
+    for locale in locales:
+        for number, session in enumerate(sessions(locale.sep), 1):
+            label = f"[{locale.name}] session {number} ({session.name})"
+            if time.monotonic() - started > RUN_DEADLINE:
+                print(f"FAIL  {label}\n      not started: the run took longer than {RUN_DEADLINE} s")
+                failures.append(label)
+                continue
+            session_start = time.monotonic()
+            failure = play(desktop, WindowDriver, program_path, locale, session, log_path)
+            if failure is None:
+                print(f"ok    {label}  {time.monotonic() - session_start:.1f} s")
+                continue
+            print(f"FAIL  {label}\n      {failure}")
+            with open(log_path, errors="replace") as log:
+                output = log.read().strip().splitlines()[-20:]
+            if output:
+                print("      program output:\n" + "\n".join("        " + line for line in output))
+            failures.append(label)
+    return failures
+
+
+def end_on_termination(signal_number, frame):
+    # Leaves through the clean-up paths, so the desktop and the program go with the test.
+    raise SystemExit(f"ended by signal {signal_number}")
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
     program_path = os.path.abspath(argv[1])
+    signal.signal(signal.SIGTERM, end_on_termination)
+    signal.signal(signal.SIGHUP, end_on_termination)
     started = time.monotonic()
-    failures = []
     with tempfile.TemporaryDirectory(prefix="velmor-atspi-") as folder:
         try:
             locales = [german_locale(folder), Locale("C", ".", {"LC_ALL": "C"})]
-            desktop = VirtualDesktop()
-            desktop.__enter__()
+            desktop = VirtualDesktop().__enter__()
         except DesktopError as error:
             print(f"SKIPPED: {error}")
             return SKIPPED
-        try:
+        with desktop:
             try:
                 from window_driver import WindowDriver
             except ImportError as error:
                 print(f"SKIPPED: the AT-SPI Python bindings are missing ({error})")
                 return SKIPPED
             announce_screen_reader()
-            for locale in locales:
-                for number, session in enumerate(sessions(locale.sep), 1):
-                    if time.monotonic() - started > RUN_DEADLINE:
-                        failures.append(f"[{locale.name}] run deadline of {RUN_DEADLINE} s passed before session {number}")
-                        break
-                    log_path = os.path.join(folder, "program.log")
-                    t0 = time.monotonic()
-                    failure = play(desktop, WindowDriver, program_path, locale, session, log_path)
-                    label = f"[{locale.name}] session {number} ({session.name})"
-                    if failure is None:
-                        print(f"ok    {label}  {time.monotonic() - t0:.1f} s")
-                        continue
-                    print(f"FAIL  {label}\n      {failure}")
-                    with open(log_path, errors="replace") as log:
-                        output = log.read().strip()
-                    if output:
-                        print("      program output:\n" + "\n".join("        " + line for line in output.splitlines()[-20:]))
-                    failures.append(label)
-        finally:
-            desktop.close()
+            failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
     print(f"{len(failures)} failed session(s), {time.monotonic() - started:.1f} s in all")
     return 1 if failures else 0
 
