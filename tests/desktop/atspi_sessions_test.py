@@ -19,6 +19,7 @@ import time
 from dataclasses import dataclass, field
 
 sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.stdout.reconfigure(line_buffering=True)  # progress shows as it happens
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from virtual_desktop import DesktopError, VirtualDesktop  # noqa: E402
@@ -90,6 +91,13 @@ def _read_box(window, text, kind):
     return box
 
 
+def _press_behind(window, box, captions, kind):
+    """Presses buttons of the main window past the open box: none may start a command."""
+    for caption in captions:
+        window.press_and_wait_until_up(caption)
+    _read_box(window, box.texts[0], kind)
+
+
 def _close_box(window, box, how):
     if how == "Esc":
         window.press_key(ESCAPE_KEYSYM)
@@ -102,14 +110,16 @@ def _close_box(window, box, how):
 
 @dataclass
 class Hint:
-    """Presses "Lösung", reads the hint box, closes it (by its "OK" or by Esc) and sees a
-    marked "Fehler"."""
+    """Presses "Lösung", reads the hint box, presses the buttons `behind` it, closes it (by
+    its "OK" or by Esc) and sees a marked "Fehler"."""
     text: str
     close: str = "OK"
+    behind: tuple = ()
 
     def run(self, window, program):
         window.press(SOLVE)
         box = _read_box(window, self.text, "hint box")
+        _press_behind(window, box, self.behind, "hint box")
         _close_box(window, box, self.close)
         wait_for(lambda: window.field_texts()[0] == ERROR_MARK, STEP_TIMEOUT,
                  lambda: f"field a should read '{ERROR_MARK}' after the hint; screen: {window.describe_screen()}")
@@ -117,13 +127,16 @@ class Hint:
 
 @dataclass
 class Error:
-    """Presses "Lösung", reads the error box and closes it with its one button."""
+    """Presses "Lösung", reads the error box, presses the buttons `behind` it and closes it
+    with its one button or by Esc."""
     text: str
     close: str = "button"
+    behind: tuple = ()
 
     def run(self, window, program):
         window.press(SOLVE)
         box = _read_box(window, self.text, "error box")
+        _press_behind(window, box, self.behind, "error box")
         if self.close == "Esc":
             _close_box(window, box, "Esc")
         else:
@@ -227,9 +240,11 @@ def sessions(sep):
             Type(a="1", b="-3", c="2"),
             Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
             Type(a="0"),
-            Hint(ZERO_TEXT),
+            # While a box is up the window takes no input, also none pressed past the box.
+            Hint(ZERO_TEXT, behind=(NEW, SOLVE)),
             Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            Error(not_a_number(ERROR_MARK)),
+            Error(not_a_number(ERROR_MARK), behind=(NEW, SOLVE)),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
             Type(a="00"),
             Hint(ZERO_STORED, close="Esc"),
             Type(a="1e-40"),
@@ -348,18 +363,16 @@ def main(argv):
     with tempfile.TemporaryDirectory(prefix="velmor-atspi-") as folder:
         try:
             locales = [german_locale(folder), Locale("C", ".", {"LC_ALL": "C"})]
-            desktop = VirtualDesktop().__enter__()
-        except DesktopError as error:
+            with VirtualDesktop() as desktop:
+                try:
+                    from window_driver import WindowDriver
+                except ImportError as error:
+                    raise DesktopError(f"the AT-SPI Python bindings are missing ({error})")
+                announce_screen_reader()
+                failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
+        except DesktopError as error:  # only raised while the desktop is set up
             print(f"SKIPPED: {error}")
             return SKIPPED
-        with desktop:
-            try:
-                from window_driver import WindowDriver
-            except ImportError as error:
-                print(f"SKIPPED: the AT-SPI Python bindings are missing ({error})")
-                return SKIPPED
-            announce_screen_reader()
-            failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
     print(f"{len(failures)} failed session(s), {time.monotonic() - started:.1f} s in all")
     return 1 if failures else 0
 

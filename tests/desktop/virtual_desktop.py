@@ -45,6 +45,18 @@ def _read_line(stream_fd, timeout, what):
     return data.decode().strip()
 
 
+def _display_in_use(number):
+    """Whether an X server holds, or may hold, display `number`: a lock file, or a socket in
+    the abstract namespace, which X clients try first and which is shared with other roots."""
+    if os.path.exists(f"/tmp/.X{number}-lock"):
+        return True
+    try:
+        with open("/proc/net/unix", "rb") as sockets:
+            return f"@/tmp/.X11-unix/X{number}".encode() in sockets.read()
+    except OSError:
+        return False
+
+
 def _descendants(root_pid):
     """The pids of every living descendant of `root_pid`."""
     children = {}
@@ -68,6 +80,11 @@ def _descendants(root_pid):
 
 class VirtualDesktop:
     """Use as a context manager; `env` is the environment for programs shown on it."""
+
+    # Displays are taken from here on, away from the low numbers that desktops and other
+    # tools pick first.
+    FIRST_DISPLAY = 40
+    DISPLAY_ATTEMPTS = 20
 
     def __init__(self, screen="1280x1024x24", start_timeout=20):
         self.screen = screen
@@ -97,19 +114,7 @@ class VirtualDesktop:
         runtime = os.path.join(self.folder, "runtime")
         os.mkdir(runtime, 0o700)
 
-        read_end, write_end = os.pipe()
-        try:
-            xvfb = self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                               "-nolisten", "tcp"], env=dict(os.environ), pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._servers.append(xvfb)
-            os.close(write_end)
-            write_end = None
-            display = ":" + _read_line(read_end, self.start_timeout, "Xvfb")
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+        display = self._start_x_server()
 
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          env=dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime),
@@ -127,30 +132,66 @@ class VirtualDesktop:
             os.environ[name] = env[name]
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
+    def _start_x_server(self):
+        """Starts Xvfb on a free display and returns the display's name once it serves."""
+        number = self.FIRST_DISPLAY
+        for _ in range(self.DISPLAY_ATTEMPTS):
+            while _display_in_use(number):
+                number += 1
+            read_end, write_end = os.pipe()
+            try:
+                xvfb = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                                   self.screen, "-nolisten", "tcp"], env=dict(os.environ),
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                os.close(write_end)
+                write_end = None
+                try:
+                    _read_line(read_end, self.start_timeout, "Xvfb")
+                    self._servers.append(xvfb)
+                    return f":{number}"
+                except DesktopError:
+                    if xvfb.poll() is None:
+                        raise
+                    xvfb.wait()  # another server took the display first: try the next one
+                    number += 1
+            finally:
+                os.close(read_end)
+                if write_end is not None:
+                    os.close(write_end)
+        raise DesktopError(f"Xvfb found no free display in {self.DISPLAY_ATTEMPTS} attempts")
+
     def spawn(self, argv, env, **kwargs):
         """Starts a process that dies with the test and is killed when the desktop closes."""
         return subprocess.Popen(argv, env=env, preexec_fn=_die_with_parent, **kwargs)
 
     def close(self):
-        """Kills whatever the test started, servers last, reaps it and removes the folder."""
+        """Ends whatever the test started, reaps it and removes the folder. Each process is
+        asked to end first (so that the X server removes its lock and socket) and killed
+        when it has not ended after a grace time."""
         for server in self._servers:
             if server.stdout:
                 server.stdout.close()
-        for pid in reversed(_descendants(os.getpid())):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            try:
-                if os.waitpid(-1, os.WNOHANG) == (0, 0):
-                    if not _descendants(os.getpid()):
-                        break
-                    time.sleep(0.02)
-            except ChildProcessError:
+        for sig, grace in ((signal.SIGTERM, 3), (signal.SIGKILL, 10)):
+            for pid in reversed(_descendants(os.getpid())):
+                try:
+                    os.kill(pid, sig)
+                except ProcessLookupError:
+                    pass
+            if self._reap_all(grace):
                 break
         self._servers = []
         if self.folder:
             shutil.rmtree(self.folder, ignore_errors=True)
             self.folder = None
+
+    @staticmethod
+    def _reap_all(timeout):
+        """Reaps ended children until none is left; False if some still live after `timeout`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                    time.sleep(0.02)
+            except ChildProcessError:
+                return True
+        return False

@@ -132,6 +132,13 @@ class WindowDriver:
     def press(self, caption):
         _press(self.button(caption))
 
+    def press_and_wait_until_up(self, caption):
+        """Presses a button and waits until it is up again: its click has been dealt with."""
+        button = self.button(caption)
+        _press(button)
+        wait_for(lambda: not button.getState().contains(pyatspi.STATE_PRESSED), self.timeout,
+                 lambda: f"'{caption}' stays pressed; screen: {self.describe_screen()}")
+
     def press_box_button(self, box):
         _press(box.buttons[0])
 
