@@ -83,11 +83,17 @@ class Solve:
         wait_for(shown, STEP_TIMEOUT, lambda: f"expected results {expected}; screen: {window.describe_screen()}")
 
 
+# How each box presents itself: the hint box is a plain dialog without an icon, the error
+# box an alert with the error icon.
+BOX_KINDS = {"hint box": ("dialog", 0), "error box": ("alert", 1)}
+
+
 def _read_box(window, text, kind):
     box = window.wait_for_box()
-    if box.caption != BOX_CAPTION or box.texts != [text] or len(box.buttons) != 1:
-        raise StepFailure(f"expected the {kind} '{BOX_CAPTION}' saying [{text!r}] with one button; "
-                          f"saw {box.describe()}")
+    role, icons = BOX_KINDS[kind]
+    if (box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (role, BOX_CAPTION, [text], icons, 1):
+        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with {icons} "
+                          f"icon(s) and one button; saw {box.describe()}")
     return box
 
 

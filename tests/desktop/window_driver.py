@@ -37,17 +37,21 @@ def _press(accessible):
 
 
 class Box:
-    """A message box on the screen: its caption, its texts and its buttons."""
+    """A message box on the screen: its role ("dialog", or "alert" for a warning or an
+    error), its caption, its texts, its icons and its buttons."""
 
     def __init__(self, accessible):
         self.accessible = accessible
+        self.role = accessible.getRoleName()
         self.caption = accessible.name
         parts = list(_descendants(accessible))
         self.texts = [p.name for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name]
+        self.icons = sum(1 for p in parts if p.getRole() == pyatspi.ROLE_IMAGE)
         self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
     def describe(self):
-        return f"box '{self.caption}' saying {self.texts} with buttons {[b.name for b in self.buttons]}"
+        return (f"{self.role} '{self.caption}' saying {self.texts} with {self.icons} icon(s) "
+                f"and buttons {[b.name for b in self.buttons]}")
 
 
 class WindowDriver:
