@@ -124,8 +124,7 @@ class VirtualDesktop:
 
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("LC_", "AT_SPI_", "WAYLAND_", "QT_")) and k not in ("LANG", "LANGUAGE", "LOCPATH")}
-        env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=runtime,
-                   XDG_SESSION_TYPE="x11")
+        env.update(DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=runtime)
         self.env = env
         # The test itself talks to the accessibility registry on this desktop.
         for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):

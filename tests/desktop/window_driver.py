@@ -149,7 +149,8 @@ class WindowDriver:
     def wait_for_box(self):
         def one_box():
             boxes = self.open_boxes()
-            return boxes[0] if len(boxes) == 1 else None
+            # A box counts once it is whole, with its button.
+            return boxes[0] if len(boxes) == 1 and boxes[0].buttons else None
         return wait_for(one_box, self.timeout,
                         lambda: f"expected one box; screen: {self.describe_screen()}")
 
