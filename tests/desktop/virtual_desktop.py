@@ -139,8 +139,11 @@ class VirtualDesktop:
                 number += 1
             read_end, write_end = os.pipe()
             try:
+                # -noreset: the server would otherwise reset whenever its last client leaves
+                # (each program of a session, the accessibility bus) and refuse the clients that
+                # come during the reset.
                 xvfb = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                                   self.screen, "-nolisten", "tcp"], env=dict(os.environ),
+                                   self.screen, "-nolisten", "tcp", "-noreset"], env=dict(os.environ),
                                   pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 os.close(write_end)
                 write_end = None
