@@ -7,10 +7,12 @@ result texts, reads and closes the hint box and the error box, and ends with "En
 exit code 0. The expected texts are this table's own, worked out by hand.
 
 Usage: atspi_sessions_test.py PATH_TO_VELMOR
-Exit code 0: all sessions passed; 1: a session failed; 77: no AT-SPI tools (skipped).
+Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
+77: a tool is not installed (Xvfb, D-Bus, the AT-SPI bindings, the German locale source).
 """
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -22,7 +24,7 @@ sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.stdout.reconfigure(line_buffering=True)  # progress shows as it happens
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from virtual_desktop import DesktopError, VirtualDesktop  # noqa: E402
+from virtual_desktop import DesktopError, MissingTool, VirtualDesktop  # noqa: E402
 from waiting import StepFailure, wait_for  # noqa: E402
 
 SKIPPED = 77
@@ -287,10 +289,12 @@ class Locale:
 
 def german_locale(folder):
     """Compiles de_DE.UTF-8 into `folder`, so that no system locale needs to be installed."""
+    if not shutil.which("localedef"):
+        raise MissingTool("localedef is not installed")
     built = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if built.returncode not in (0, 1):  # 1: written, with warnings
-        raise DesktopError(f"localedef cannot build de_DE.UTF-8: {built.stderr.strip()}")
+        raise MissingTool(f"localedef cannot build de_DE.UTF-8 (package locales): {built.stderr.strip()}")
     return Locale("de_DE.UTF-8", ",", {"LOCPATH": folder, "LANG": "de_DE.UTF-8"})
 
 
@@ -360,7 +364,7 @@ def end_on_termination(signal_number, frame):
 
 def main(argv):
     if len(argv) != 2:
-        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
+        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
     program_path = os.path.abspath(argv[1])
     signal.signal(signal.SIGTERM, end_on_termination)
@@ -373,12 +377,15 @@ def main(argv):
                 try:
                     from window_driver import WindowDriver
                 except ImportError as error:
-                    raise DesktopError(f"the AT-SPI Python bindings are missing ({error})")
+                    raise MissingTool(f"the AT-SPI Python bindings are missing ({error})")
                 announce_screen_reader()
                 failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
-        except DesktopError as error:  # only raised while the desktop is set up
+        except MissingTool as error:
             print(f"SKIPPED: {error}")
             return SKIPPED
+        except DesktopError as error:  # only raised while the desktop is set up
+            print(f"FAIL  the desktop did not start: {error}")
+            return 1
     print(f"{len(failures)} failed session(s), {time.monotonic() - started:.1f} s in all")
     return 1 if failures else 0
 

@@ -26,6 +26,10 @@ class DesktopError(Exception):
     """The desktop could not be set up."""
 
 
+class MissingTool(DesktopError):
+    """A tool the desktop needs is not installed."""
+
+
 def _die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
@@ -108,7 +112,7 @@ class VirtualDesktop:
     def _start(self):
         for tool in ("Xvfb", "dbus-daemon"):
             if not shutil.which(tool):
-                raise DesktopError(f"{tool} is not installed")
+                raise MissingTool(f"{tool} is not installed")
         _libc.prctl(_PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
         self.folder = tempfile.mkdtemp(prefix="velmor-desktop-")
         runtime = os.path.join(self.folder, "runtime")
