@@ -1,5 +1,6 @@
 #include "ui/t_form1.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -46,6 +47,14 @@ QWidget* CreateControl(TForm1& form, const form1_layout::ControlField& field, QW
         return control;
       },
       field);
+}
+
+// While a message box is up the window takes no input. The box's modality holds back mouse
+// and keys; a button pressed past it (assistive technology presses buttons directly) must
+// not start a second command either.
+bool BlockedByMessageBox(const QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != window;
 }
 
 void SetControlText(QWidget* control, std::string_view text) {
@@ -125,6 +134,7 @@ void TForm1::BindClick(TButton* button, std::string_view handlerName) {
   const ClickHandler handler = named->handler;
   // The click is handled inside the message guard, so a failure never unwinds through Qt.
   connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+    if (BlockedByMessageBox(this)) return;
     Application->Guarded(this, [&] { (this->*handler)(button); });
   });
 }

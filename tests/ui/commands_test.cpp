@@ -169,6 +169,48 @@ class CommandsTest : public QObject {
     QCOMPARE(form->Edit1->text(), QStringLiteral("Fehler"));
   }
 
+  // Assistive technology presses buttons directly, past the modal block of mouse and keys;
+  // while a box is up, such a press starts no second command.
+  void buttonsPressedPastAnOpenBoxRunNoCommand_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("edit1After");
+    QTest::newRow("hint box") << "0" << "MessageForm" << "Fehler";
+    QTest::newRow("error box") << "x" << "ErrorBox" << "x";
+  }
+  void buttonsPressedPastAnOpenBoxRunNoCommand() {
+    QFETCH(QString, a);
+    QFETCH(QString, box);
+    QFETCH(QString, edit1After);
+    int secondBoxes = 0;
+    ModalBoxAnswerer answerer([this, &secondBoxes](QWidget* shown) {
+      // A second box would open inside this answer; it is counted and closed, so that the
+      // test fails rather than waits.
+      QTimer closer;
+      connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != shown && modal->isVisible()) {
+          ++secondBoxes;
+          test::ClickOk(modal);
+        }
+      });
+      closer.start(0);
+      form->Button2->click();
+      form->Button1->click();
+      test::ClickOk(shown);
+    });
+    Type("1", "-3", "2");
+    Click(form->Button1);
+    Type(a, "-3", "2");
+    Click(form->Button1);
+    QCOMPARE(secondBoxes, 0);
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].objectName, box);
+    QCOMPARE(form->Edit1->text(), edit1After);
+    QCOMPARE(form->Edit2->text(), QStringLiteral("-3"));
+    QCOMPARE(Results(), kFirstResults);
+  }
+
   void newCalculationEmptiesEverything() {
     ModalBoxAnswerer answerer;
     Type("1", "-3", "2");

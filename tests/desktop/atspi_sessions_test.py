@@ -1,0 +1,394 @@
+#!/usr/bin/python3
+"""Plays sessions on the real window, on a virtual display, through the accessibility
+interface (AT-SPI), once under German settings (decimal comma) and once in the C locale.
+
+Each session starts the program, types into the fields, presses the buttons, reads the four
+result texts, reads and closes the hint box and the error box, and ends with "Ende" and
+exit code 0. The expected texts are this table's own, worked out by hand.
+
+Usage: atspi_sessions_test.py PATH_TO_VELMOR
+Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
+77: a tool is not installed (Xvfb, D-Bus, the AT-SPI bindings, the German locale source).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+sys.dont_write_bytecode = True  # nothing is written into the source tree
+sys.stdout.reconfigure(line_buffering=True)  # progress shows as it happens
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from virtual_desktop import DesktopError, MissingTool, VirtualDesktop  # noqa: E402
+from waiting import StepFailure, wait_for  # noqa: E402
+
+SKIPPED = 77
+STEP_TIMEOUT = 10  # seconds for one condition; a whole run takes a few seconds per session
+RUN_DEADLINE = 110  # seconds for every session of both locales
+
+SOLVE, NEW, END = "Lösung", "Neue Rechnung", "Ende"
+TWO = "genau 2 Lösungen"
+DOUBLE = "genau 1 Lösung (doppelte Nullstelle!)"
+NONE = "keine Lösung"
+ZERO_TEXT = "a muss ungleich Null sein!"      # the text of a is "0"
+ZERO_STORED = "a muss ungleich Null sein!!"   # a is stored as zero
+ERROR_MARK = "Fehler"
+OVERFLOW = "Überlauf bei Fließkommaoperation."
+# The boxes carry the program's title, made from its file name "velmor".
+BOX_CAPTION = "velmor"
+ESCAPE_KEYSYM = 0xFF1B
+
+
+def not_a_number(text):
+    return f"'{text}' ist kein gültiger Fließkommawert."
+
+
+# Steps. Each runs against a WindowDriver and raises StepFailure when it sees otherwise.
+
+@dataclass
+class Type:
+    """Types into the fields that are given, leaves the others as they are."""
+    a: str = None
+    b: str = None
+    c: str = None
+
+    def run(self, window, program):
+        for name in ("a", "b", "c"):
+            text = getattr(self, name)
+            if text is not None:
+                window.type_text(name, text)
+
+
+@dataclass
+class Solve:
+    """Presses "Lösung" and waits for the four result texts."""
+    d: str
+    x1: str
+    x2: str
+    verdict: str
+
+    def run(self, window, program):
+        expected = (self.d, self.x1, self.x2, self.verdict)
+        if window.result_texts() == expected:
+            raise StepFailure(f"the table is wrong: the results already read {expected} before the press")
+        window.press(SOLVE)
+
+        def shown():
+            if window.open_boxes():
+                raise StepFailure(f"a box opened instead of results; screen: {window.describe_screen()}")
+            return window.result_texts() == expected
+        wait_for(shown, STEP_TIMEOUT, lambda: f"expected results {expected}; screen: {window.describe_screen()}")
+
+
+# How each box presents itself: the hint box is a plain dialog without an icon, the error
+# box an alert with the error icon.
+BOX_KINDS = {"hint box": ("dialog", 0), "error box": ("alert", 1)}
+
+
+def _read_box(window, text, kind):
+    box = window.wait_for_box()
+    role, icons = BOX_KINDS[kind]
+    if (box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (role, BOX_CAPTION, [text], icons, 1):
+        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with {icons} "
+                          f"icon(s) and one button; saw {box.describe()}")
+    return box
+
+
+def _press_behind(window, box, captions, kind):
+    """Presses buttons of the main window past the open box: none may start a command."""
+    for caption in captions:
+        window.press_and_wait_until_up(caption)
+    _read_box(window, box.texts[0], kind)
+
+
+def _close_box(window, box, how):
+    if how == "Esc":
+        window.press_key(ESCAPE_KEYSYM)
+    else:
+        if box.buttons[0].name != how:
+            raise StepFailure(f"the box's button is '{box.buttons[0].name}', not '{how}'")
+        window.press_box_button(box)
+    window.wait_until_no_box()
+
+
+@dataclass
+class Hint:
+    """Presses "Lösung", reads the hint box, presses the buttons `behind` it, closes it (by
+    its "OK" or by Esc) and sees a marked "Fehler"."""
+    text: str
+    close: str = "OK"
+    behind: tuple = ()
+
+    def run(self, window, program):
+        window.press(SOLVE)
+        box = _read_box(window, self.text, "hint box")
+        _press_behind(window, box, self.behind, "hint box")
+        _close_box(window, box, self.close)
+        wait_for(lambda: window.field_texts()[0] == ERROR_MARK, STEP_TIMEOUT,
+                 lambda: f"field a should read '{ERROR_MARK}' after the hint; screen: {window.describe_screen()}")
+
+
+@dataclass
+class Error:
+    """Presses "Lösung", reads the error box, presses the buttons `behind` it and closes it
+    with its one button or by Esc."""
+    text: str
+    close: str = "button"
+    behind: tuple = ()
+
+    def run(self, window, program):
+        window.press(SOLVE)
+        box = _read_box(window, self.text, "error box")
+        _press_behind(window, box, self.behind, "error box")
+        if self.close == "Esc":
+            _close_box(window, box, "Esc")
+        else:
+            window.press_box_button(box)
+            window.wait_until_no_box()
+
+
+@dataclass
+class Screen:
+    """The fields and the result texts read exactly so."""
+    a: str
+    b: str
+    c: str
+    d: str
+    x1: str
+    x2: str
+    verdict: str
+
+    def run(self, window, program):
+        fields = (self.a, self.b, self.c)
+        results = (self.d, self.x1, self.x2, self.verdict)
+        wait_for(lambda: window.field_texts() == fields and window.result_texts() == results
+                 and not window.open_boxes(), STEP_TIMEOUT,
+                 lambda: f"expected fields {fields}, results {results} and no box; "
+                         f"screen: {window.describe_screen()}")
+
+
+EMPTY = Screen("", "", "", "", "", "", "")
+
+
+@dataclass
+class NewCalculation:
+    """Presses "Neue Rechnung"; every field and result text is then empty."""
+
+    def run(self, window, program):
+        window.press(NEW)
+        EMPTY.run(window, program)
+
+
+@dataclass
+class End:
+    """Presses "Ende": the program ends at once with exit code 0."""
+
+    def run(self, window, program):
+        window.press(END)
+        try:
+            code = program.wait(STEP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise StepFailure(f"still running {STEP_TIMEOUT} s after '{END}'; screen: {window.describe_screen()}")
+        if code != 0:
+            raise StepFailure(f"exit code {code} after '{END}', expected 0")
+
+
+@dataclass
+class Session:
+    name: str
+    steps: list = field(default_factory=list)
+
+
+def sessions(sep):
+    """The table. `n` writes a number with the locale's decimal symbol."""
+    def n(text):
+        return text.replace(".", sep)
+
+    table = [
+        Session("results of every kind, one after another, then a new calculation", [
+            EMPTY,
+            Type(a="1", b="-3", c="2"),
+            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(b="2", c="1"),
+            Solve(n("0.0000"), n("-1.0000"), n("-1.0000"), DOUBLE),
+            Type(b="0"),
+            # No roots: the roots of the earlier equation do not stay beside the verdict.
+            Solve(n("-1.0000"), "", "", NONE),
+            Screen("1", "0", "1", n("-1.0000"), "", "", NONE),
+            Type(a=n("0.5"), b=n("-1.25"), c=n("0.5")),
+            Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
+            Type(a="3", b="-1", c="0"),
+            Solve(n("0.0278"), n("0.3333"), n("0.0000"), TWO),
+            NewCalculation(),
+            End(),
+        ]),
+        Session("failures after a success keep the results", [
+            Type(a="1", b="1", c="-6"),
+            Solve(n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            Type(b="abc"),
+            Error(not_a_number("abc")),
+            Screen("1", "abc", "-6", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            # p = 2.7e19: its square overflows the stored discriminant.
+            Type(b="27000000000000000000", c="0"),
+            Error(OVERFLOW),
+            Screen("1", "27000000000000000000", "0", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            # The first failing field decides: a too large to store, b no number.
+            Type(a="1e39", b="x"),
+            Error(OVERFLOW, close="Esc"),
+            Type(a=" 2 ", b="-4", c="2"),
+            Solve(n("0.0000"), n("1.0000"), n("1.0000"), DOUBLE),
+            End(),
+        ]),
+        Session("hints after results, then the marked field itself fails", [
+            Type(a="1", b="-3", c="2"),
+            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(a="0"),
+            # While a box is up the window takes no input, also none pressed past the box.
+            Hint(ZERO_TEXT, behind=(NEW, SOLVE)),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Error(not_a_number(ERROR_MARK), behind=(NEW, SOLVE)),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(a="00"),
+            Hint(ZERO_STORED, close="Esc"),
+            Type(a="1e-40"),
+            Hint(ZERO_STORED),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            NewCalculation(),
+            Error(not_a_number("")),
+            EMPTY,
+            # "0" is refused before anything is read, even with the other fields empty.
+            Type(a="0"),
+            Hint(ZERO_TEXT),
+            Screen(ERROR_MARK, "", "", "", "", "", ""),
+            End(),
+        ]),
+    ]
+    # The decimal symbol of the other convention is no number.
+    other = "." if sep == "," else ","
+    table.append(Session(f"'{other}' is no decimal symbol here", [
+        Type(a="1", b=f"-2{other}5", c="1"),
+        Error(not_a_number(f"-2{other}5")),
+        Type(b=n("-2.5")),
+        Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
+        End(),
+    ]))
+    return table
+
+
+@dataclass
+class Locale:
+    name: str
+    sep: str
+    env: dict
+
+
+def german_locale(folder):
+    """Compiles de_DE.UTF-8 into `folder`, so that no system locale needs to be installed."""
+    if not shutil.which("localedef"):
+        raise MissingTool("localedef is not installed")
+    built = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(folder, "de_DE.UTF-8")],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if built.returncode not in (0, 1):  # 1: written, with warnings
+        raise MissingTool(f"localedef cannot build de_DE.UTF-8 (package locales): {built.stderr.strip()}")
+    return Locale("de_DE.UTF-8", ",", {"LOCPATH": folder, "LANG": "de_DE.UTF-8"})
+
+
+def announce_screen_reader():
+    """Tells the session that a screen reader runs, as one does when it starts; programs
+    then expose their accessible tree."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, STEP_TIMEOUT * 1000, None)
+
+
+def play(desktop, WindowDriver, program_path, locale, session, log_path):
+    """Plays one session on a program of its own. Returns None or the failure's text."""
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", **locale.env)
+    with open(log_path, "wb") as log:
+        program = desktop.spawn([program_path], env=env, stdout=log, stderr=subprocess.STDOUT)
+    step_number, step = 0, None
+    try:
+        window = WindowDriver(program.pid, STEP_TIMEOUT)
+        for step_number, step in enumerate(session.steps, 1):
+            step.run(window, program)
+        return None
+    except StepFailure as failure:
+        where = f"step {step_number} {step}" if step else "at start"
+        return f"{where}: {failure}"
+    except Exception as error:  # the program vanished or the bus broke: still this step's failure
+        where = f"step {step_number} {step}" if step else "at start"
+        return f"{where}: {type(error).__name__}: {error}"
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def play_all(desktop, WindowDriver, program_path, locales, folder, started):
+    """Plays every session in every locale, each on a program of its own; returns the
+    labels of the sessions that failed."""
+    failures = []
+    log_path = os.path.join(folder, "program.log")
+    for locale in locales:
+        for number, session in enumerate(sessions(locale.sep), 1):
+            label = f"[{locale.name}] session {number} ({session.name})"
+            if time.monotonic() - started > RUN_DEADLINE:
+                print(f"FAIL  {label}\n      not started: the run took longer than {RUN_DEADLINE} s")
+                failures.append(label)
+                continue
+            session_start = time.monotonic()
+            failure = play(desktop, WindowDriver, program_path, locale, session, log_path)
+            if failure is None:
+                print(f"ok    {label}  {time.monotonic() - session_start:.1f} s")
+                continue
+            print(f"FAIL  {label}\n      {failure}")
+            with open(log_path, errors="replace") as log:
+                output = log.read().strip().splitlines()[-20:]
+            if output:
+                print("      program output:\n" + "\n".join("        " + line for line in output))
+            failures.append(label)
+    return failures
+
+
+def end_on_termination(signal_number, frame):
+    # Leaves through the clean-up paths, so the desktop and the program go with the test.
+    raise SystemExit(f"ended by signal {signal_number}")
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+        return 2
+    program_path = os.path.abspath(argv[1])
+    signal.signal(signal.SIGTERM, end_on_termination)
+    signal.signal(signal.SIGHUP, end_on_termination)
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="velmor-atspi-") as folder:
+        try:
+            locales = [german_locale(folder), Locale("C", ".", {"LC_ALL": "C"})]
+            with VirtualDesktop() as desktop:
+                try:
+                    from window_driver import WindowDriver
+                except ImportError as error:
+                    raise MissingTool(f"the AT-SPI Python bindings are missing ({error})")
+                announce_screen_reader()
+                failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
+        except MissingTool as error:
+            print(f"SKIPPED: {error}")
+            return SKIPPED
+        except DesktopError as error:  # only raised while the desktop is set up
+            print(f"FAIL  the desktop did not start: {error}")
+            return 1
+    print(f"{len(failures)} failed session(s), {time.monotonic() - started:.1f} s in all")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,163 @@
+"""The running window as assistive technology sees it, over AT-SPI. Import this module
+only once the desktop's buses are set in the environment.
+
+Controls are found the way a screen reader user finds them: the fields by their accessible
+names "a", "b" and "c", the buttons by their captions, the four result texts by their
+accessible descriptions. Readings go to the program each time, never to a cache.
+"""
+
+import pyatspi
+from gi.repository import Atspi
+
+from waiting import StepFailure, wait_for
+
+WINDOW_TITLE = "Quadratische Gleichung"
+FIELDS = ("a", "b", "c")
+RESULTS = ("Diskriminante", "x1", "x2", "Ergebnis")
+
+
+def _is_showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def _descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from _descendants(child)
+
+
+def _press(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise StepFailure(f"'{accessible.name}' offers no Press action, only {names}")
+    action.doAction(names.index("Press"))
+
+
+class Box:
+    """A message box on the screen: its role ("dialog", or "alert" for a warning or an
+    error), its caption, its texts, its icons and its buttons."""
+
+    def __init__(self, accessible):
+        self.accessible = accessible
+        self.role = accessible.getRoleName()
+        self.caption = accessible.name
+        parts = list(_descendants(accessible))
+        self.texts = [p.name for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name]
+        self.icons = sum(1 for p in parts if p.getRole() == pyatspi.ROLE_IMAGE)
+        self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+
+    def describe(self):
+        return (f"{self.role} '{self.caption}' saying {self.texts} with {self.icons} icon(s) "
+                f"and buttons {[b.name for b in self.buttons]}")
+
+
+class WindowDriver:
+    """Drives the one running program whose process id is `pid`."""
+
+    def __init__(self, pid, timeout):
+        self.pid = pid
+        self.timeout = timeout
+        self.app = wait_for(self._find_application, timeout,
+                            lambda: f"no accessible application of process {pid} on the desktop")
+        # Every reading goes to the program, never to a cache that may lag behind it.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.window = wait_for(self._find_window, timeout,
+                               lambda: f"no window titled '{WINDOW_TITLE}' among {self._top_level_names()}")
+        self.fields = {name: self._control(pyatspi.ROLE_TEXT, "name", name) for name in FIELDS}
+        self.results = {name: self._control(pyatspi.ROLE_LABEL, "description", name) for name in RESULTS}
+        self.buttons = {}
+
+    def _find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def _top_level_names(self):
+        try:
+            return [(w.getRoleName(), w.name) for w in self.app]
+        except Exception as error:
+            return f"(unreadable: {error})"
+
+    def _find_window(self):
+        for window in self.app:
+            if window is not None and window.name == WINDOW_TITLE:
+                return window
+        return None
+
+    def _control(self, role, attribute, value):
+        matches = [c for c in _descendants(self.window)
+                   if c.getRole() == role and getattr(c, attribute) == value]
+        if len(matches) != 1:
+            raise StepFailure(f"{len(matches)} controls of role {role} "
+                              f"with {attribute} '{value}' in the window, expected exactly one")
+        return matches[0]
+
+    def button(self, caption):
+        if caption not in self.buttons:
+            self.buttons[caption] = self._control(pyatspi.ROLE_PUSH_BUTTON, "name", caption)
+        return self.buttons[caption]
+
+    # Reading.
+
+    def field_texts(self):
+        """The texts of the fields a, b and c, in this order."""
+        return tuple(self.fields[name].queryText().getText(0, -1) for name in FIELDS)
+
+    def result_texts(self):
+        """The discriminant, x1, x2 and the verdict, in this order."""
+        return tuple(self.results[name].name for name in RESULTS)
+
+    def open_boxes(self):
+        """The program's shown windows other than the main window."""
+        return [Box(w) for w in self.app
+                if w is not None and w.name != WINDOW_TITLE and _is_showing(w)]
+
+    def describe_screen(self):
+        try:
+            return (f"fields {dict(zip(FIELDS, self.field_texts()))}, "
+                    f"results {dict(zip(RESULTS, self.result_texts()))}, "
+                    f"boxes {[b.describe() for b in self.open_boxes()] or 'none'}")
+        except Exception as error:
+            return f"(window unreadable: {error})"
+
+    # Acting.
+
+    def type_text(self, field, text):
+        accessible = self.fields[field]
+        accessible.queryEditableText().setTextContents(text)
+        wait_for(lambda: accessible.queryText().getText(0, -1) == text, self.timeout,
+                 lambda: f"field {field} reads {accessible.queryText().getText(0, -1)!r} after typing {text!r}")
+
+    def press(self, caption):
+        _press(self.button(caption))
+
+    def press_and_wait_until_up(self, caption):
+        """Presses a button and waits until it is up again: its click has been dealt with."""
+        button = self.button(caption)
+        _press(button)
+        wait_for(lambda: not button.getState().contains(pyatspi.STATE_PRESSED), self.timeout,
+                 lambda: f"'{caption}' stays pressed; screen: {self.describe_screen()}")
+
+    def press_box_button(self, box):
+        _press(box.buttons[0])
+
+    def wait_for_box(self):
+        def one_box():
+            boxes = self.open_boxes()
+            # A box counts once it is whole, with its button.
+            return boxes[0] if len(boxes) == 1 and boxes[0].buttons else None
+        return wait_for(one_box, self.timeout,
+                        lambda: f"expected one box; screen: {self.describe_screen()}")
+
+    def wait_until_no_box(self):
+        wait_for(lambda: not self.open_boxes(), self.timeout,
+                 lambda: f"a box is still open; screen: {self.describe_screen()}")
+
+    def press_key(self, keysym):
+        """A real key press on the display, through the registry's device controller."""
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
