@@ -1,5 +1,7 @@
 #include "ui/error_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -18,6 +20,14 @@ const QString kOkCaption = QStringLiteral("OK");
 // A text wider than this is wrapped, unless the box would not fit the screen's height.
 constexpr int kWrapWidth = 500;
 
+// Assistive technology announces the error box as an alert, as it does the platform's own
+// message boxes; a plain dialog would be read out as an ordinary window.
+QAccessibleInterface* AlertForErrorBox(const QString& className, QObject* object) {
+  if (className == QLatin1String(TErrorBox::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  return nullptr;
+}
+
 }  // namespace
 
 TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& available, QSize frame)
@@ -27,6 +37,8 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& a
       TextArea(new QScrollArea(this)),
       Message(new WrappedText(text)),
       OK(new QPushButton(kOkCaption, this)) {
+  static const bool alertRoleInstalled = (QAccessible::installFactory(AlertForErrorBox), true);
+  (void)alertRoleInstalled;
   setObjectName(QStringLiteral("ErrorBox"));
   setWindowTitle(caption);
 
