@@ -49,6 +49,9 @@ class ProgramIdentityTest : public QObject {
     const QIcon icon = ProgramIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (int side : {32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    // The window's icon property lists the sizes in this order; readers that take the
+    // first image, or only the start of the property, get the small one.
+    QCOMPARE(sizes.first(), QSize(32, 32));
 
     QImage small(QStringLiteral(":/velmor/icons/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
     QCOMPARE(small.size(), QSize(32, 32));

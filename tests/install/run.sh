@@ -10,10 +10,11 @@
 #      with exit code 0 on SIGTERM.
 # Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
 #
-#   bash tests/install/run.sh [BUILD_DIR]       (as root; BUILD_DIR defaults to build)
+#   bash tests/install/run.sh [BUILD_DIR]   (as root; BUILD_DIR defaults to build-package,
+#                                           CI passes the build it has tested: build)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${1:-build}
+build=${1:-build-package}
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "install test: needs root (debootstrap, chroot and mounts)" >&2
@@ -42,6 +43,7 @@ mounts_under() {  # the mount points below $1, deepest first
 cleanup() {
   local rc=$? m
   trap '' INT TERM HUP
+  set +e
   [ -n "$velmor_pid" ] && kill -KILL "$velmor_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   if [ -n "$root" ]; then
@@ -108,9 +110,12 @@ bash scripts/install-deps --install-test
 
 step "building the package in $build"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # A build folder of its own needs only what the package holds.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_BENCH=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target package >/dev/null
+cmake --build "$build" -j"$(nproc)" --target velmor velmor-cli man_pages package_changelog >/dev/null
+cmake --build "$build" --target package >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/velmor_${version}_amd64.deb"
 [ -f "$deb" ] || fail "no package at $deb"
@@ -206,7 +211,7 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -n "$window" ] || fail "no window titled \"Quadratische Gleichung\" within 20 seconds"
-icon=$(xprop -id "$window" _NET_WM_ICON)
+icon=$(xprop -len 1000000 -id "$window" _NET_WM_ICON)
 grep -q "Icon (32 x 32)" <<<"$icon" || fail "the window has no 32 x 32 icon in _NET_WM_ICON: $(head -c 300 <<<"$icon")"
 kill -TERM "$velmor_pid"
 status=0
