@@ -1,4 +1,5 @@
 // The program's entry sequence: settings, the application object, the main window, the loop.
+#include "app/program_identity.h"
 #include "app/termination_signal.h"
 #include "core/fpu.h"
 #include "text/number_settings.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     ReadNumberSettings();
     InstallTerminationSignal();
     Application = new TApplication(argc, argv);
+    SetProgramIdentity();
     ConnectTerminationSignal(Application);
 
     Application->Initialize();

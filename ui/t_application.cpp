@@ -42,7 +42,7 @@ TApplication::TApplication(int& argc, char** argv)
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
   // name is set: Qt would append it to the main window's title bar.
   setApplicationName(title_);
-  setApplicationVersion(QStringLiteral("1.0.1.0"));
+  setApplicationVersion(QStringLiteral(VELMOR_VERSION));
   // Closing the main form ends the loop through Terminate, whatever other windows exist.
   setQuitOnLastWindowClosed(false);
 }

@@ -1,0 +1,19 @@
+// How the desktop knows the program: its application id and its icon.
+#pragma once
+
+#include <QIcon>
+
+namespace velmor {
+
+// Names the desktop entry, the AppStream metainfo and the icon in the hicolor theme.
+inline constexpr char kApplicationId[] = "de.velmor.Velmor";
+
+// The icon "MAINICON", carried in the executable: the 32 x 32 image in 16 colours and the
+// larger renderings of the same picture.
+QIcon ProgramIcon();
+
+// Gives the running application its id, so that the desktop links its windows to the
+// entry, and the icon, which the main window and every box then show.
+void SetProgramIdentity();
+
+}  // namespace velmor

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# The Debian package, installed as a user would install it, on a fresh minimal Debian 12:
+#   1. builds the package and runs the validators on it (lintian, desktop-file-validate,
+#      appstreamcli);
+#   2. makes a minimal Debian 12 root with debootstrap, from the mirror this machine's apt
+#      sources name, and installs the package there with apt-get, which has to find every
+#      runtime dependency by itself (recommended packages are left out);
+#   3. checks inside that root that velmor-cli solves a few lines, and that velmor shows its
+#      window "Quadratische Gleichung" with its icon on a virtual display (Xvfb) and ends
+#      with exit code 0 on SIGTERM.
+# Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
+#
+#   bash tests/install/run.sh [BUILD_DIR]   (as root; BUILD_DIR defaults to build-package,
+#                                           CI passes the build it has tested: build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build-package}
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install test: needs root (debootstrap, chroot and mounts)" >&2
+  exit 2
+fi
+# A mount namespace of our own: no mount reaches the rest of the machine, and the kernel
+# drops them all should this script be killed.
+if [ "${VELMOR_INSTALL_TEST_NS:-}" != "$$" ]; then
+  export VELMOR_INSTALL_TEST_NS=$$
+  exec unshare --mount --propagation private -- bash "$0" "$@"
+fi
+
+suite=bookworm
+work=""
+root=""
+xvfb_pid=""
+velmor_pid=""
+
+step() { echo "== install test: $*"; }
+fail() { echo "install test: FAILED: $*" >&2; exit 1; }
+
+mounts_under() {  # the mount points below $1, deepest first
+  awk -v prefix="$1/" 'index($2 "/", prefix) == 1 { print $2 }' /proc/self/mounts | sort -r
+}
+
+cleanup() {
+  local rc=$? m
+  trap '' INT TERM HUP
+  set +e
+  [ -n "$velmor_pid" ] && kill -KILL "$velmor_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ -n "$root" ]; then
+    for m in $(mounts_under "$root"); do umount "$m" 2>/dev/null || umount -l "$m"; done
+  fi
+  if [ -n "$work" ]; then
+    # Never delete through a mount that is still there (it could be the machine's /dev).
+    if [ -z "$root" ] || [ -z "$(mounts_under "$root")" ]; then
+      rm -rf --one-file-system "$work"
+    else
+      echo "install test: left $work in place, something is still mounted below it" >&2
+    fi
+  fi
+  exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# The first deb source of this machine that carries the suite: "URI<TAB>KEYRING".
+find_mirror() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    awk -v suite="$suite" '
+      /^[[:space:]]*deb[[:space:]]/ {
+        sub(/^[[:space:]]*deb[[:space:]]+/, ""); key = ""
+        if ($0 ~ /^\[/) {
+          opts = substr($0, 2, index($0, "]") - 2); $0 = substr($0, index($0, "]") + 1)
+          if (match(opts, /signed-by=[^ ]+/)) key = substr(opts, RSTART + 10, RLENGTH - 10)
+        }
+        if ($2 == suite) { print $1 "\t" key; exit }
+      }' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" }
+      {
+        split("", v); k = ""
+        for (i = 1; i <= NF; i++) {
+          if ($i ~ /^#/) continue
+          if ($i ~ /^[ \t]/) { if (k != "") v[k] = v[k] " " $i; continue }
+          p = index($i, ":"); if (!p) continue
+          k = tolower(substr($i, 1, p - 1)); v[k] = substr($i, p + 1)
+        }
+        if (tolower(v["enabled"]) ~ /no/ || (" " v["types"] " ") !~ /[ \t]deb[ \t]/) next
+        n = split(v["suites"], s, /[ \t]+/); ok = 0
+        for (j = 1; j <= n; j++) if (s[j] == suite) ok = 1
+        if (!ok) next
+        n = split(v["uris"], u, /[ \t]+/); uri = ""
+        for (j = 1; j <= n; j++) if (u[j] != "") { uri = u[j]; break }
+        key = v["signed-by"]; gsub(/^[ \t]+|[ \t]+$/, "", key)
+        if (key !~ /^\// || key ~ /[ \t]/) key = ""
+        if (uri != "") { print uri "\t" key; exit }
+      }' "$f"
+  done
+}
+
+in_root() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+
+# ---- 1. the package and its validators ----
+
+step "tools"
+bash scripts/install-deps --install-test
+
+step "building the package in $build"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  # A build folder of its own needs only what the package holds.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_BENCH=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target velmor velmor-cli man_pages package_changelog >/dev/null
+cmake --build "$build" --target package >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/velmor_${version}_amd64.deb"
+[ -f "$deb" ] || fail "no package at $deb"
+
+work=$(mktemp -d /var/tmp/velmor-install-test.XXXXXX)
+step "validators on $deb"
+dpkg-deb -x "$deb" "$work/contents"
+desktop-file-validate "$work/contents/usr/share/applications/de.velmor.Velmor.desktop"
+appstreamcli validate --no-net "$work/contents/usr/share/metainfo/de.velmor.Velmor.metainfo.xml"
+lintian_status=0
+lintian_report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
+grep -v "running with root privileges" <<<"$lintian_report" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+
+# ---- 2. a fresh Debian 12 with the package ----
+
+IFS=$'\t' read -r mirror keyring < <(find_mirror) || true
+[ -n "${mirror:-}" ] || fail "no deb source for $suite in this machine's apt sources"
+root="$work/root"
+step "debootstrap $suite (minbase) from $mirror"
+if ! debootstrap --variant=minbase ${keyring:+--keyring="$keyring"} "$suite" "$root" "$mirror" \
+       >"$work/debootstrap.log" 2>&1; then
+  tail -n 30 "$work/debootstrap.log" >&2
+  fail "debootstrap"
+fi
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# How this machine reaches its mirror (a proxy, an older snapshot of the archive).
+apt-config dump | grep -E '^Acquire::((https?|ftp)::Proxy|Check-Valid-Until|Check-Date) ' \
+  >"$root/etc/apt/apt.conf.d/00mirror-access" || true
+
+mount -t proc proc "$root/proc"
+mount -t sysfs -o ro sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+
+step "apt-get install ./$(basename "$deb") in the fresh root"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -qq
+in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt-get install"; }
+for f in /usr/share/applications/de.velmor.Velmor.desktop /usr/share/metainfo/de.velmor.Velmor.metainfo.xml \
+         /usr/share/icons/hicolor/32x32/apps/de.velmor.Velmor.png /usr/share/man/man1/velmor.1.gz \
+         /usr/share/man/man1/velmor-cli.1.gz; do
+  [ -f "$root$f" ] || fail "$f is not installed"
+done
+
+# ---- 3. the programs in the fresh root ----
+
+step "velmor-cli"
+tab=$'\t'
+input="1${tab}-3${tab}2
+0${tab}${tab}
+1${tab}abc${tab}2
+1${tab}2${tab}1
+1${tab}0${tab}1"
+expected="ok${tab}0,2500${tab}2,0000${tab}1,0000${tab}genau 2 Lösungen
+hint${tab}a muss ungleich Null sein!
+error${tab}'abc' ist kein gültiger Fließkommawert.
+ok${tab}0,0000${tab}-1,0000${tab}-1,0000${tab}genau 1 Lösung (doppelte Nullstelle!)
+ok${tab}-1,0000${tab}${tab}${tab}keine Lösung"
+actual=$(in_root velmor-cli solve --separator , <<<"$input")
+[ "$actual" = "$expected" ] || fail "velmor-cli solve answered
+$actual
+instead of
+$expected"
+actual=$(in_root velmor-cli read <<<"1.5")
+[ "$actual" = "ok${tab}3fffc000000000000000" ] || fail "velmor-cli read 1.5 answered '$actual'"
+
+step "velmor on a virtual display"
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_number=""
+for _ in $(seq 100); do
+  display_number=$(tr -dc 0-9 <"$work/display")
+  [ -n "$display_number" ] && break
+  sleep 0.2
+done
+[ -n "$display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display_number"
+mkdir -p "$root/tmp/.X11-unix" "$root/tmp/runtime"
+chmod 700 "$root/tmp/runtime"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+  XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/velmor >"$work/velmor.log" 2>&1 &
+velmor_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Quadratische Gleichung"/ { print $1; exit }')
+  [ -n "$window" ] && break
+  kill -0 "$velmor_pid" 2>/dev/null || fail "velmor ended before its window showed: $(cat "$work/velmor.log")"
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window titled \"Quadratische Gleichung\" within 20 seconds"
+icon=$(xprop -len 1000000 -id "$window" _NET_WM_ICON)
+grep -q "Icon (32 x 32)" <<<"$icon" || fail "the window has no 32 x 32 icon in _NET_WM_ICON: $(head -c 300 <<<"$icon")"
+kill -TERM "$velmor_pid"
+status=0
+wait "$velmor_pid" || status=$?
+velmor_pid=""
+[ "$status" -eq 0 ] || fail "velmor ended with exit code $status on SIGTERM: $(cat "$work/velmor.log")"
+
+step "passed: installed on a fresh Debian 12, velmor-cli answers, velmor shows its window with its icon and ends with 0"
