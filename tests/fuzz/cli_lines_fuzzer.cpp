@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/cli_unescape.h"
 #include "tests/reference/reference_solver.h"
 #include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
@@ -45,44 +46,12 @@ std::vector<std::string_view> Split(std::string_view text, char at) {
   return parts;
 }
 
-// The tool's escapes read back; false for any text that holds what the escaping never
-// writes (a control character, a lone backslash, an unknown or uppercase escape).
-bool Unescape(std::string_view text, std::string& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return false;
-    if (text[i] != '\\') {
-      out.push_back(text[i]);
-      continue;
-    }
-    if (++i == text.size()) return false;
-    const char kind = text[i];
-    if (kind == '\\') out.push_back('\\');
-    else if (kind == 't') out.push_back('\t');
-    else if (kind == 'r') out.push_back('\r');
-    else if (kind == 'n') out.push_back('\n');
-    else if (kind != 'x' || i + 2 >= text.size()) return false;
-    else {
-      const std::string hex(text.substr(i + 1, 2));
-      if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
-      const auto value = static_cast<char>(std::stoi(hex, nullptr, 16));
-      // Only the control characters without a letter of their own are written in hex.
-      if (value == '\t' || value == '\r' || value == '\n' ||
-          !(static_cast<unsigned char>(value) < 0x20 || value == 0x7F))
-        return false;
-      out.push_back(value);
-      i += 2;
-    }
-  }
-  return true;
-}
-
 // The message of an error line read back; fails the property if the line is malformed.
 std::string ErrorMessage(std::string_view out) {
   const std::vector<std::string_view> fields = Split(out, '\t');
   Require(fields.size() == 2 && fields[0] == "error", "error line without exactly two fields: " + std::string(out));
   std::string message;
-  Require(Unescape(fields[1], message), "message with an unread escape: " + std::string(fields[1]));
+  Require(test::UnescapeCliText(fields[1], message), "message with an unread escape: " + std::string(fields[1]));
   return message;
 }
 

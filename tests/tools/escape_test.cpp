@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/cli_unescape.h"
+
 namespace velmor::cli {
 namespace {
 
@@ -41,35 +43,6 @@ TEST(Escape, ControlCharactersAndBackslash) {
     EXPECT_EQ(Escaped(c.text), c.expected) << ::testing::PrintToString(c.text);
 }
 
-// Reads an escaped text back; false where it holds anything the escaping never writes.
-bool Unescape(std::string_view text, std::string& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return false;
-    if (text[i] != '\\') {
-      out.push_back(text[i]);
-      continue;
-    }
-    if (++i == text.size()) return false;
-    switch (text[i]) {
-      case '\\': out.push_back('\\'); break;
-      case 't': out.push_back('\t'); break;
-      case 'r': out.push_back('\r'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'x': {
-        if (i + 2 >= text.size()) return false;
-        const std::string hex(text.substr(i + 1, 2));
-        if (hex.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
-        out.push_back(static_cast<char>(std::stoi(hex, nullptr, 16)));
-        i += 2;
-        break;
-      }
-      default: return false;
-    }
-  }
-  return true;
-}
-
 // Every byte value, alone and between others: the escaped text holds no control character,
 // and it reads back to exactly the original.
 TEST(Escape, EveryByteReadsBackExactly) {
@@ -78,7 +51,7 @@ TEST(Escape, EveryByteReadsBackExactly) {
     for (const std::string& text : {std::string(1, byte), "a" + std::string(1, byte) + "\\b"}) {
       const std::string escaped = Escaped(text);
       std::string back;
-      ASSERT_TRUE(Unescape(escaped, back)) << "byte " << value << ": " << escaped;
+      ASSERT_TRUE(test::UnescapeCliText(escaped, back)) << "byte " << value << ": " << escaped;
       EXPECT_EQ(back, text) << "byte " << value;
     }
   }
