@@ -246,18 +246,6 @@ void RaiseOnFailureFlags(const ExtendedStatus& status) {
   if (status.Any(kOverflow)) throw EOverflow();
 }
 
-Extended FromUnsigned(std::uint64_t value) {
-  if (value == 0) return Zero(false);
-  const int shift = std::countl_zero(value);
-  return Pack(false, kExtendedBias + 63 - shift, value << shift);
-}
-
-Extended FromInteger(std::int64_t value) {
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  const Extended result = FromUnsigned(magnitude);
-  return value < 0 ? Negate(result) : result;
-}
-
 Extended Add(Extended a, Extended b, ExtendedStatus& status) { return AddSigned(a.bits(), b.bits(), false, status); }
 
 Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {

@@ -17,6 +17,7 @@
 //     raise the denormal-operand flag.
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -77,8 +78,11 @@ constexpr ExtendedBits BitsOf(Extended x) { return x.bits(); }
 constexpr Extended FromBits(ExtendedBits bits) { return Extended(bits); }
 
 // Exact conversions from integers; they raise no flag.
-Extended FromInteger(std::int64_t value);
-Extended FromUnsigned(std::uint64_t value);
+constexpr Extended FromUnsigned(std::uint64_t value) {
+  if (value == 0) return Extended();
+  const int shift = std::countl_zero(value);
+  return Extended(ExtendedBits{value << shift, static_cast<std::uint16_t>(kExtendedBias + 63 - shift)});
+}
 
 Extended Add(Extended a, Extended b, ExtendedStatus& status);
 Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
@@ -93,6 +97,11 @@ constexpr Extended Negate(Extended a) {
   ExtendedBits bits = a.bits();
   bits.signExponent ^= 0x8000;
   return Extended(bits);
+}
+
+constexpr Extended FromInteger(std::int64_t value) {
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  return value < 0 ? Negate(FromUnsigned(magnitude)) : FromUnsigned(magnitude);
 }
 
 // Ordered comparison: zeros of both signs are equal; a NaN or an invalid operand makes the
