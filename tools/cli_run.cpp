@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/fpu.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
@@ -121,9 +120,8 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
       break;
   }
 
-  // The same start as the window's: the arithmetic settings, then the decimal symbol.
+  // The same start as the window's: the decimal symbol.
   const CliOptions& options = parsed.options;
-  fpu::InitFloatingPoint();
   if (options.separator)
     DecimalSeparator = *options.separator;
   else

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/fpu.h"
 #include "ui/error_box.h"
 #include "ui/t_application.h"
 
@@ -113,7 +112,6 @@ class ModalBoxAnswerer : public QObject {
 
 // Creates our application object (with the message guard) before the tests run.
 inline int RunUiTests(QObject* tests, int argc, char** argv) {
-  fpu::InitFloatingPoint();
   Application = new TApplication(argc, argv);
   const int failures = QTest::qExec(tests, argc, argv);
   delete Application;
