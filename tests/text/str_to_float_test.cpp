@@ -129,7 +129,9 @@ TEST_F(StrToFloatTest, ManyDigitsRoundAtEveryStep) {
 
 // Once the accumulated mantissa overflows, the failure is certain: the digits after it are
 // only checked, not computed. A text of 4 million 1s then costs about what 4 million 0s cost
-// (which never leave the integer stretch); computing every digit would cost ten times more.
+// (which never leave the integer stretch); computing every digit costs about sixteen times
+// more. The bound leaves room for a loaded machine and an emulator, where the check alone
+// has been seen at four times the zeros' cost.
 TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
   const std::string ones(4000000, '1'), zeros(4000000, '0');
   EXPECT_EQ(FailureOf(ones), "Format-Ergebnis länger als 4096 Zeichen");
@@ -150,7 +152,7 @@ TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
     return best;
   };
   const auto onesTime = fastest(ones), zerosTime = fastest(zeros);
-  EXPECT_LT(onesTime, 4 * zerosTime + std::chrono::milliseconds(2))
+  EXPECT_LT(onesTime, 8 * zerosTime + std::chrono::milliseconds(2))
       << std::chrono::duration<double, std::milli>(onesTime).count() << " ms against "
       << std::chrono::duration<double, std::milli>(zerosTime).count() << " ms";
 }
