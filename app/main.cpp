@@ -1,6 +1,5 @@
 // The program's entry sequence: settings, the application object, the main window, the loop.
 #include "app/termination_signal.h"
-#include "core/fpu.h"
 #include "text/number_settings.h"
 #include "ui/halt.h"
 #include "ui/last_resort.h"
@@ -10,7 +9,6 @@
 int main(int argc, char** argv) {
   using namespace velmor;
   try {
-    fpu::InitFloatingPoint();
     ReadNumberSettings();
     InstallTerminationSignal();
     Application = new TApplication(argc, argv);

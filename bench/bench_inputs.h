@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/fpu.h"
 #include "text/number_settings.h"
 
 namespace velmor::bench {
@@ -102,10 +101,9 @@ inline std::vector<EquationTexts> EquationMix(std::size_t count, std::uint64_t s
   return equations;
 }
 
-// The program's start: arithmetic settings, "." as the decimal symbol (the C library's
+// The program's start: "." as the decimal symbol (the C library's
 // readers use it too), then the benchmarks.
 inline int RunBenchmarks(int argc, char** argv) {
-  fpu::InitFloatingPoint();
   DecimalSeparator = '.';
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "text/number_settings.h"
 #include "text/str_to_float.h"
 
@@ -45,7 +44,6 @@ std::string Mixed(std::size_t length) {  // digits, separators, blanks and lette
 
 template <std::string (*MakeText)(std::size_t)>
 void BM_StrToFloat(benchmark::State& state) {
-  velmor::fpu::InitFloatingPoint();
   velmor::DecimalSeparator = ',';
   const std::string text = MakeText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {

@@ -1,19 +1,27 @@
-// Extended: the x87 80-bit double-extended format in which all arithmetic runs.
+// Extended: the 80-bit double-extended format in which all arithmetic runs, computed in
+// integers.
+//
+// Sign, 15-bit exponent biased by 16383, 64-bit significand with an explicit integer bit.
+// Every operation forms its exact result, or one wide enough to round from, and rounds it
+// once to a 64-bit significand, to nearest with ties to even, with the format's whole range:
+// tiny results are rounded on the subnormal grid, results too large become infinity.
+// Nothing is trapped: the conditions are recorded as sticky flags in an ExtendedStatus that
+// the caller owns, and the caller decides where a flag becomes a failure. Special operands
+// are treated as the 80-bit hardware format treats them with every exception masked:
+//   - an invalid operation gives the default NaN (negative, significand C000000000000000);
+//   - a NaN operand comes back quiet (a signalling one also raises invalid); of two NaNs
+//     the one with the larger significand is the result;
+//   - unnormals, pseudo-infinities and pseudo-NaNs (integer bit clear under a non-zero
+//     exponent field) are invalid operands;
+//   - denormals and pseudo-denormals (exponent field 0) are operands of exponent 1 and
+//     raise the denormal-operand flag.
 #pragma once
 
+#include <bit>
+#include <compare>
 #include <cstdint>
-#include <cstring>
-#include <limits>
 
 namespace velmor {
-
-using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384 &&
-                  std::numeric_limits<Extended>::min_exponent == -16381,
-              "Extended must be the x87 80-bit format: build with g++ on x86-64, "
-              "without -mlong-double-64/-128");
 
 // The ten meaningful bytes of an Extended: the 64-bit significand (integer bit on top)
 // and the sign bit above the 15-bit exponent biased by 16383.
@@ -21,28 +29,88 @@ struct ExtendedBits {
   std::uint64_t significand = 0;
   std::uint16_t signExponent = 0;
 
-  bool negative() const { return (signExponent & 0x8000) != 0; }
-  int biasedExponent() const { return signExponent & 0x7FFF; }
+  constexpr bool negative() const { return (signExponent & 0x8000) != 0; }
+  constexpr int biasedExponent() const { return signExponent & 0x7FFF; }
   friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
 };
 
 inline constexpr int kExtendedBias = 16383;
+inline constexpr int kExtendedMaxBiasedExponent = 0x7FFF;  // infinities and NaNs
 
-// The ten bytes go through one 16-byte integer. For FromBits that matters: the x87 load of
-// 80 bits from one 16-byte store is quick, from two smaller stores it stalls for several
-// nanoseconds.
-inline ExtendedBits BitsOf(Extended x) {
-  unsigned __int128 word = 0;
-  std::memcpy(&word, &x, 10);
-  return {static_cast<std::uint64_t>(word), static_cast<std::uint16_t>(word >> 64)};
+// The sticky flags; the values are those of the low six bits of the x87 status word.
+namespace extended_flags {
+inline constexpr std::uint8_t kInvalid = 0x01;
+inline constexpr std::uint8_t kDenormalOperand = 0x02;
+inline constexpr std::uint8_t kZeroDivide = 0x04;
+inline constexpr std::uint8_t kOverflow = 0x08;
+inline constexpr std::uint8_t kUnderflow = 0x10;
+inline constexpr std::uint8_t kInexact = 0x20;
+// The conditions that are failures of the program (the rest pass silently).
+inline constexpr std::uint8_t kFailures = kInvalid | kZeroDivide | kOverflow;
+inline constexpr std::uint8_t kAll = 0x3F;
+}  // namespace extended_flags
+
+// The flags raised since the status was made or cleared.
+struct ExtendedStatus {
+  std::uint8_t flags = 0;
+
+  bool Any(std::uint8_t mask) const { return (flags & mask) != 0; }
+  void Raise(std::uint8_t mask) { flags |= mask; }
+  void Clear() { flags = 0; }
+};
+
+// Raises EInvalidOp, EZeroDivide or EOverflow for the first failure flag in `status` (in
+// that order of priority); returns when none is set.
+void RaiseOnFailureFlags(const ExtendedStatus& status);
+
+class Extended {
+ public:
+  constexpr Extended() = default;  // +0
+  constexpr explicit Extended(ExtendedBits bits) : bits_(bits) {}
+
+  constexpr const ExtendedBits& bits() const { return bits_; }
+
+ private:
+  ExtendedBits bits_;
+};
+
+constexpr ExtendedBits BitsOf(Extended x) { return x.bits(); }
+constexpr Extended FromBits(ExtendedBits bits) { return Extended(bits); }
+
+// Exact conversions from integers; they raise no flag.
+constexpr Extended FromUnsigned(std::uint64_t value) {
+  if (value == 0) return Extended();
+  const int shift = std::countl_zero(value);
+  return Extended(ExtendedBits{value << shift, static_cast<std::uint16_t>(kExtendedBias + 63 - shift)});
 }
 
-inline Extended FromBits(ExtendedBits bits) {
-  static_assert(sizeof(Extended) == sizeof(unsigned __int128));
-  const unsigned __int128 word = static_cast<unsigned __int128>(bits.signExponent) << 64 | bits.significand;
-  Extended x;
-  std::memcpy(&x, &word, sizeof x);
-  return x;
+Extended Add(Extended a, Extended b, ExtendedStatus& status);
+Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
+Extended Multiply(Extended a, Extended b, ExtendedStatus& status);
+Extended Divide(Extended a, Extended b, ExtendedStatus& status);
+Extended SquareRoot(Extended a, ExtendedStatus& status);
+// The nearest integral value, ties to even (an infinity or zero stays as it is).
+Extended RoundToIntegral(Extended a, ExtendedStatus& status);
+
+// The sign bit flipped, whatever the pattern; no flag.
+constexpr Extended Negate(Extended a) {
+  ExtendedBits bits = a.bits();
+  bits.signExponent ^= 0x8000;
+  return Extended(bits);
 }
+
+constexpr Extended FromInteger(std::int64_t value) {
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  return value < 0 ? Negate(FromUnsigned(magnitude)) : FromUnsigned(magnitude);
+}
+
+// Ordered comparison: zeros of both signs are equal; a NaN or an invalid operand makes the
+// pair unordered and raises invalid (as relational operators do); a denormal operand raises
+// the denormal-operand flag.
+std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status);
+
+// The value of an integral `a` with 0 <= a < 2^64 (as RoundToIntegral gives it), as an
+// integer. Anything else gives 0.
+std::uint64_t IntegralToUnsigned(Extended a);
 
 }  // namespace velmor

@@ -6,8 +6,7 @@
 //   bit  47    sign
 // Value: (-1)^s * (1 + f / 2^39) * 2^(e - 129). No infinity, NaN, denormal or negative zero.
 //
-// The conversions are inline: the solver calls them for every value it stores and reads,
-// and an Extended passed to a function that is not inlined makes a round trip through memory.
+// The conversions are inline: the solver calls them for every value it stores and reads.
 #pragma once
 
 #include <array>
@@ -39,18 +38,6 @@ inline constexpr std::uint64_t kDecidingBit = std::uint64_t{1} << (kDroppedBits 
 inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
-// 2^(e - 129 - 39) for every exponent byte e: the weight of the lowest significand bit.
-inline constexpr auto kUnitOfExponent = [] {
-  std::array<Extended, 256> units{};
-  Extended unit = 1;
-  for (int i = 0; i < 129 + 39; ++i) unit /= 2;
-  for (auto& entry : units) {
-    entry = unit;
-    unit *= 2;
-  }
-  return units;
-}();
-
 // The six bytes as one 48-bit word, copied whole: single stores and loads of the same bytes
 // let the processor forward them without a stall.
 inline std::uint64_t Load48(const Real6& value) {
@@ -66,18 +53,6 @@ inline void Store48(std::uint64_t word, Real6& value) { std::memcpy(value.bytes.
 }  // namespace real6_detail
 
 // Widening: exact, never fails. A pattern with exponent byte 0 widens to +0.0.
-// Done as the 40-bit significand, a signed integer, times a power of two: both steps are
-// exact, and loading an integer is quicker than loading assembled 80-bit bits.
-inline Extended Real6ToExtended(const Real6& value) noexcept {
-  using namespace real6_detail;
-  if (value.IsZero()) return 0.0L;
-  const std::uint64_t word = Load48(value);
-  auto significand = static_cast<std::int64_t>(((word >> 8) & kFractionMask) | (std::uint64_t{1} << 39));
-  if ((word >> 47) & 1) significand = -significand;
-  return static_cast<Extended>(significand) * kUnitOfExponent[word & 0xFF];
-}
-
-// The bits of the widened value, without going through the x87.
 inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
   using namespace real6_detail;
   if (value.IsZero()) return {};
@@ -87,6 +62,8 @@ inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
   return {kIntegerBit | (((word >> 8) & kFractionMask) << kDroppedBits),
           static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (e + kReal6ExponentOffset))};
 }
+
+inline Extended Real6ToExtended(const Real6& value) noexcept { return Extended(Real6ToExtendedBits(value)); }
 
 // Narrowing into a stored variable: rounds to 40 significant bits, halfway cases away from
 // zero (the 41st bit alone decides); magnitudes below 2^-128 after rounding become six zero
@@ -124,6 +101,6 @@ inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
   Store48(static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8) | sign, destination);
 }
 
-inline void ExtendedToReal6(Extended x, Real6& destination) { ExtendedToReal6(BitsOf(x), destination); }
+inline void ExtendedToReal6(Extended x, Real6& destination) { ExtendedToReal6(x.bits(), destination); }
 
 }  // namespace velmor

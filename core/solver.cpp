@@ -1,55 +1,52 @@
 #include "core/solver.h"
 
-#include <cmath>
-#include <limits>
-
-#include "core/fpu.h"
-
 namespace velmor {
 namespace {
 
+constexpr Extended kHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}};  // 0.5
+
 // Stores a result and returns it as read back from its store, rounded to the Real6.
-// Under masked exceptions an invalid operation leaves a NaN, a division by zero or an
-// overflow an infinity, and every stored expression here carries such a value on to its
-// result; so the status flags, slow to read, are consulted only for a result that is not
-// finite, to name the failure. The narrowing raises EOverflow for what fits no Real6.
-[[gnu::always_inline]] inline Extended Store(Extended value, Real6& destination) {
-  if (!(std::fabs(value) <= std::numeric_limits<Extended>::max()))
-    fpu::RaiseOnFailureFlags(fpu::StatusAfter(value));
+// A failure flag raised by the arithmetic so far fails the store (none can arise from
+// stored operands with a non-zero a); the narrowing raises EOverflow for what fits no Real6.
+Extended Store(Extended value, const ExtendedStatus& status, Real6& destination) {
+  RaiseOnFailureFlags(status);
   ExtendedToReal6(value, destination);
   return Real6ToExtended(destination);
 }
+
+bool IsZero(Extended x, ExtendedStatus& status) { return Compare(x, Extended(), status) == 0; }
+bool IsPositive(Extended x, ExtendedStatus& status) { return Compare(x, Extended(), status) > 0; }
 
 }  // namespace
 
 SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
   if (v.a.IsZero()) return SolveOutcome::ZeroA;
-  if (fpu::StatusWord() & fpu::kFailureFlags) fpu::ClearExceptions();  // not ours to report
+  ExtendedStatus s;
 
   const Extended a = Real6ToExtended(v.a);
-  const Extended p = Store(Real6ToExtended(v.b) / a, v.p);
-  const Extended q = Store(Real6ToExtended(v.c) / a, v.q);
-  const Extended halfP = p * 0.5L;
-  const Extended d = Store(halfP * halfP - q, v.D);
+  const Extended p = Store(Divide(Real6ToExtended(v.b), a, s), s, v.p);
+  const Extended q = Store(Divide(Real6ToExtended(v.c), a, s), s, v.q);
+  const Extended halfP = Multiply(p, kHalf, s);
+  const Extended d = Store(Subtract(Multiply(halfP, halfP, s), q, s), s, v.D);
 
-  if (d > 0) {
-    const Extended t = -p * 0.5L;
-    const Extended r = std::sqrt(d);
-    if (formula == RootFormula::Naive || t == 0) {
-      Store(r + t, v.x1);
-      Store(t - r, v.x2);
-    } else if (t > 0) {
+  if (IsPositive(d, s)) {
+    const Extended t = Multiply(Negate(p), kHalf, s);
+    const Extended r = SquareRoot(d, s);
+    if (formula == RootFormula::Naive || IsZero(t, s)) {
+      Store(Add(r, t, s), s, v.x1);
+      Store(Subtract(t, r, s), s, v.x2);
+    } else if (IsPositive(t, s)) {
       // r + t adds two positive terms; the smaller root follows from x1 * x2 = q.
-      const Extended x1 = Store(r + t, v.x1);
-      Store(q / x1, v.x2);
+      const Extended x1 = Store(Add(r, t, s), s, v.x1);
+      Store(Divide(q, x1, s), s, v.x2);
     } else {
-      const Extended x2 = Store(t - r, v.x2);
-      Store(q / x2, v.x1);
+      const Extended x2 = Store(Subtract(t, r, s), s, v.x2);
+      Store(Divide(q, x2, s), s, v.x1);
     }
     return SolveOutcome::TwoRoots;
   }
-  if (d == 0) {
-    Store(-p * 0.5L, v.x1);  // exact; -0 narrows to six zero bytes
+  if (IsZero(d, s)) {
+    Store(Multiply(Negate(p), kHalf, s), s, v.x1);  // exact; -0 narrows to six zero bytes
     return SolveOutcome::DoubleRoot;
   }
   return SolveOutcome::NoRealRoot;

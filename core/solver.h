@@ -31,7 +31,7 @@ enum class RootFormula {
 // Expects a, b and c stored. Writes p, q, D and, by the outcome, x1 and x2.
 // Raises EOverflow when p, q or D does not fit a Real6; the values stored before the failing
 // store keep their new contents. Also raises EInvalidOp / EZeroDivide / EOverflow should the
-// processor flag one of them for a result about to be stored (none can arise from stored
+// arithmetic flag one of them for a result about to be stored (none can arise from stored
 // operands with a non-zero a).
 SolveOutcome SolveQuadratic(SolverValues& values, RootFormula formula = RootFormula::Sound);
 

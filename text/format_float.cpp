@@ -1,7 +1,6 @@
 #include "text/format_float.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -15,7 +14,7 @@ constexpr int kFormDigits = 18;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 
 // s / 10 rounded to Extended, then to an integer (ties to even), for an integer
-// 10^18 <= s < 2^64. The quotient's integer part has at most 61 bits, so the 64-bit
+// 10^18 <= s < 2^64, done on the integer itself. The quotient's integer part has at most 61 bits, so the 64-bit
 // significand keeps at least three places of r/10 (r = s mod 10); no r other than 5 rounds
 // to one half there (0.4 -> 0.375 or 0.4375, 0.6 -> 0.5625 or 0.625, ...) nor up to the
 // next integer, so the second rounding sees what the exact remainder would show.
@@ -58,7 +57,7 @@ struct DecimalForm {
 enum class Special { None, Infinity, NaN };
 
 // Infinities and NaNs by their exponent field of all ones; a pattern whose integer bit is
-// clear under a non-zero exponent field is no operand the processor accepts, so it shows
+// clear under a non-zero exponent field is no valid operand, so it shows
 // as NaN too.
 Special Classify(const ExtendedBits& bits) {
   constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
@@ -85,14 +84,11 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-  // |x| scaled to 18 digits and rounded to an integer. Every step stays inside the normal
-  // range for every exponent (a test goes through all of them), so the integer arithmetic,
-  // the x87's roundings bit for bit, does it; the x87 itself would give the same.
-  const integer_arithmetic::Unpacked magnitude{bits.significand, binaryExponent - 63};
-  const auto scaled = ScaleByPowerOfTenInIntegers(magnitude, kFormDigits - exponent);
-  std::uint64_t s = scaled ? integer_arithmetic::RoundToInteger(*scaled)
-                           : static_cast<std::uint64_t>(std::rint(ScaleByPowerOfTen(
-                                 std::fabs(FromBits(bits)), kFormDigits - exponent)));
+  // |x| scaled to 18 digits and rounded to an integer. Nothing here can fail: every step
+  // stays inside the normal range for every exponent (a test goes through all of them).
+  ExtendedStatus status;
+  const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
+  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status), status));
   if (s >= kTenTo18) {
     s = DivideByTenAndRound(s);
     ++exponent;
@@ -179,7 +175,7 @@ std::string PictureText(bool negative, std::uint64_t whole, std::uint32_t decima
 
 }  // namespace
 
-std::string FormatFloat(std::string_view picture, Extended value) { return FormatFloat(picture, BitsOf(value)); }
+std::string FormatFloat(std::string_view picture, Extended value) { return FormatFloat(picture, value.bits()); }
 
 std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
   if (picture != kFourDecimals)

@@ -21,13 +21,12 @@ inline constexpr std::string_view kFourDecimals = "0.0000";
 //   -0.00007 -> "-0,0001"   -0.00003 -> "-0,0000"   -0.0000099 -> "0,0000"
 //   999999999999737856 -> "999999999999737856,0000"   1e18 -> "1E18"
 //   1.5e20 -> "1,5E20"   2^60 -> "1,15292150460685E18"   inf -> "INF"   NaN -> "NAN"
-// Patterns the processor itself refuses as operands (integer bit clear under a non-zero
-// exponent field: unnormals, pseudo-infinities, pseudo-NaNs) show "NAN"; pseudo-denormals
-// (exponent field 0) show the zero text.
+// Patterns that are no valid operand (integer bit clear under a non-zero exponent field:
+// unnormals, pseudo-infinities, pseudo-NaNs) show "NAN"; pseudo-denormals (exponent field 0)
+// show the zero text.
 std::string FormatFloat(std::string_view picture, Extended value);
 
-// The same for a value given by its bits: the solve command shows stored values this way,
-// without a round trip through the x87.
+// The same for a value given by its bits: the solve command shows stored values this way.
 std::string FormatFloat(std::string_view picture, const ExtendedBits& value);
 
 }  // namespace velmor

@@ -3,10 +3,7 @@
 
 #include <cstdint>
 
-#include <optional>
-
 #include "core/extended.h"
-#include "text/integer_arithmetic.h"
 
 namespace velmor {
 
@@ -15,20 +12,11 @@ namespace velmor {
 extern const Extended kPowersOfTenSmall[32];
 extern const Extended kPowersOfTen32[16];   // [0] is 1, unused
 extern const Extended kPowersOfTen512[10];  // [0] is 1, unused
-// The same tables as integer pairs, for the integer arithmetic.
-extern const integer_arithmetic::Unpacked kPowersOfTenSmallUnpacked[32];
-extern const integer_arithmetic::Unpacked kPowersOfTen32Unpacked[16];
-extern const integer_arithmetic::Unpacked kPowersOfTen512Unpacked[10];
 
 // m scaled by 10^n: with k = |n|, multiplied (n > 0) or divided (n < 0), in this order and
 // each operation rounded to Extended, by 10^(k mod 32), by 10^(32*((k/32) mod 16)) unless
-// that is 10^0, and by 10^(512*(k/512)) unless that is 10^0. Requires |n| < 5120.
-// Runs under the caller's x87 settings and leaves its flags set for the caller to read.
-Extended ScaleByPowerOfTen(Extended m, std::int32_t n);
-
-// The same scaling of a positive m in integers, with the same roundings; nothing when a
-// step leaves the safe normal range (the x87 version then decides).
-std::optional<integer_arithmetic::Unpacked> ScaleByPowerOfTenInIntegers(integer_arithmetic::Unpacked m,
-                                                                        std::int32_t n);
+// that is 10^0, and by 10^(512*(k/512)) unless that is 10^0. Requires |n| < 5120. The
+// operations' flags are added to `status`.
+Extended ScaleByPowerOfTen(Extended m, std::int32_t n, ExtendedStatus& status);
 
 }  // namespace velmor

@@ -1,11 +1,9 @@
 #include "text/str_to_float.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 
@@ -58,9 +56,6 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
   return i == end;
 }
 
-// M = M * 10 + d for every digit, each operation rounded to Extended. While M stays below
-// 2^64 both operations are exact: that stretch runs in integers, the rest on the x87.
-
 // The mantissa's digits in reading order, before and after the separator alike.
 struct MantissaDigits {
   std::string_view integer, fraction;
@@ -71,50 +66,28 @@ struct MantissaDigits {
   }
 };
 
-// M over the leading digits for as long as every step is exact; `used` digits went in.
-struct ExactPrefix {
-  std::uint64_t value = 0;
-  std::size_t used = 0;
-};
+constexpr Extended kTen = FromUnsigned(10);
+constexpr Extended kDigitValues[10] = {FromUnsigned(0), FromUnsigned(1), FromUnsigned(2), FromUnsigned(3),
+                                       FromUnsigned(4), FromUnsigned(5), FromUnsigned(6), FromUnsigned(7),
+                                       FromUnsigned(8), FromUnsigned(9)};
 
-ExactPrefix AccumulateExactly(const MantissaDigits& digits) {
-  ExactPrefix prefix;
-  for (; prefix.used < digits.size(); ++prefix.used) {
+// M = M * 10 + d for every digit, each operation rounded to Extended. While M stays below
+// 2^64 both operations are exact, so that stretch is done in a 64-bit integer.
+// Once an operation overflows, the conversion has failed whatever follows, so the remaining
+// digits are not worked through: the cost per digit stays flat however long the text is.
+Extended Accumulate(const MantissaDigits& digits, ExtendedStatus& status) {
+  std::uint64_t exact = 0;
+  std::size_t i = 0;
+  for (; i < digits.size(); ++i) {
     std::uint64_t next;
-    if (__builtin_mul_overflow(prefix.value, 10u, &next) || __builtin_add_overflow(next, digits[prefix.used], &next))
-      break;
-    prefix.value = next;
+    if (__builtin_mul_overflow(exact, 10u, &next) || __builtin_add_overflow(next, digits[i], &next)) break;
+    exact = next;
   }
-  return prefix;
-}
-
-// M from the exact prefix on, on the x87 (under the conversion's settings).
-Extended AccumulateOnX87(const MantissaDigits& digits, const ExactPrefix& prefix) {
-  Extended m = static_cast<Extended>(prefix.value);
-  for (std::size_t i = prefix.used; i < digits.size(); ++i) {
-    m = m * 10;
-    m = m + digits[i];
-  }
+  Extended m = FromUnsigned(exact);
+  for (; i < digits.size() && !status.Any(extended_flags::kOverflow); ++i)
+    m = Add(Multiply(m, kTen, status), kDigitValues[digits[i]], status);
   return m;
 }
-
-// Saves the caller's control word and sets the conversion's own; restores on leaving.
-class ConversionSettings {
- public:
-  ConversionSettings() : saved_(fpu::ControlWord()) {
-    fpu::ClearExceptions();
-    fpu::SetControlWord(fpu::kStandingControlWord);
-  }
-  ~ConversionSettings() {
-    fpu::ClearExceptions();
-    fpu::SetControlWord(saved_);
-  }
-  ConversionSettings(const ConversionSettings&) = delete;
-  ConversionSettings& operator=(const ConversionSettings&) = delete;
-
- private:
-  std::uint16_t saved_;
-};
 
 // Below this scale exponent the value is zero whatever the digits: 10^5120 and beyond are
 // not among the factors.
@@ -124,45 +97,22 @@ constexpr std::int64_t kZeroScale = -5120;
   throw EConvertError(ComposeMessage(messages::kInvalidFloat, text));
 }
 
-// The value of an exact mantissa in integers, with the x87's roundings: the common case,
-// which leaves the x87 alone. Nothing when the x87 must decide (overflow, subnormals).
-std::optional<ExtendedBits> ScaleInIntegers(std::uint64_t m, std::int64_t n, bool negative) {
-  const std::uint16_t sign = negative ? 0x8000 : 0;
-  if (m == 0 || n <= kZeroScale) return ExtendedBits{0, sign};
-  const auto scaled = ScaleByPowerOfTenInIntegers(integer_arithmetic::FromInteger(m), static_cast<std::int32_t>(n));
-  if (!scaled) return std::nullopt;  // the x87 decides outside the safe range
-  return integer_arithmetic::PackBits(*scaled, negative);
-}
-
 }  // namespace
 
 ExtendedBits StrToFloatBits(std::string_view text) {
-  // Flags left pending by the caller are cleared, as the x87 path below does too.
-  if (fpu::StatusWord() & fpu::kAllFlags) fpu::ClearExceptions();
-
   NumberText number;
   if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
   const std::int64_t n =
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
-  const MantissaDigits digits{number.integerDigits, number.fractionDigits};
-  const ExactPrefix prefix = AccumulateExactly(digits);
-  if (prefix.used == digits.size())
-    if (const auto result = ScaleInIntegers(prefix.value, n, number.negative)) return *result;
 
-  Extended value;
-  std::uint16_t status;
-  {
-    ConversionSettings settings;
-    value = AccumulateOnX87(digits, prefix);
-    status = fpu::StatusAfter(value);  // also keeps the accumulation from being skipped
-    value = n <= kZeroScale ? 0 : ScaleByPowerOfTen(value, static_cast<std::int32_t>(n));
-    if (number.negative) value = -value;
-    status |= fpu::StatusAfter(value);
-  }
-  if (status & (fpu::kOverflow | fpu::kInvalid)) RaiseNotANumber(text);
-  return BitsOf(value);
+  ExtendedStatus status;
+  const Extended m = Accumulate({number.integerDigits, number.fractionDigits}, status);
+  Extended value = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
+  if (number.negative) value = Negate(value);
+  if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) RaiseNotANumber(text);
+  return value.bits();
 }
 
-Extended StrToFloat(std::string_view text) { return FromBits(StrToFloatBits(text)); }
+Extended StrToFloat(std::string_view text) { return Extended(StrToFloatBits(text)); }
 
 }  // namespace velmor

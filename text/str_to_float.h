@@ -23,13 +23,9 @@ namespace velmor {
 //   "  5 " -> 5      ",5" -> 0.5      "5," -> 5      "," -> 0      "-," -> -0
 //   "1E" -> 1        "1e+" -> 1       "2,5E+3" -> 2500   ",E5" -> 0   "1E-4999" -> 0
 //   "1.5", "- 5", "5-", "E5", "1 000", "\t5", "1E4999", "1E5000", "1,2E4932", "" -> fail
-//
-// The caller's x87 control word is the same after the call as before, on success and on
-// failure, and no exception flag is left pending.
 Extended StrToFloat(std::string_view text);
 
-// The same result as its bits: the solve command stores it into a Real6 straight from them,
-// without a round trip through the x87.
+// The same result as its bits: the solve command stores it into a Real6 straight from them.
 ExtendedBits StrToFloatBits(std::string_view text);
 
 }  // namespace velmor

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include "core/fpu.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
@@ -50,8 +49,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  // The same start as the window's: the arithmetic settings, then the decimal symbol.
-  velmor::fpu::InitFloatingPoint();
+  // The same start as the window's: the decimal symbol.
   if (parsed.options->separator)
     velmor::DecimalSeparator = *parsed.options->separator;
   else

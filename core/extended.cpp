@@ -1,0 +1,388 @@
+#include "core/extended.h"
+
+#include <array>
+#include <bit>
+#include <tuple>
+#include <utility>
+
+#include "core/exceptions.h"
+
+namespace velmor {
+namespace {
+
+using Wide = unsigned __int128;
+using namespace extended_flags;
+
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr ExtendedBits kDefaultNaN{0xC000000000000000, 0xFFFF};
+
+enum class Kind : std::uint8_t { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
+
+constexpr bool IsNaN(Kind kind) { return kind == Kind::QuietNaN || kind == Kind::SignalingNaN; }
+
+// An operand taken apart. For Finite: |x| = significand * 2^(exponent - 16383 - 63) with the
+// significand's top bit set; a denormal is normalised here, so its exponent may be below 1.
+struct Operand {
+  Kind kind = Kind::Finite;
+  bool negative = false;
+  bool denormal = false;  // exponent field 0, significand not 0 (pseudo-denormals too)
+  std::int32_t exponent = 0;
+  std::uint64_t significand = 0;
+};
+
+Operand Decode(const ExtendedBits& bits) {
+  Operand x;
+  x.negative = bits.negative();
+  x.exponent = bits.biasedExponent();
+  x.significand = bits.significand;
+  if (x.exponent == 0) {
+    if (x.significand == 0) {
+      x.kind = Kind::Zero;
+      return x;
+    }
+    // The exponent field 0 weighs as 1: a pseudo-denormal is the normal number it spells.
+    x.denormal = true;
+    const int shift = std::countl_zero(x.significand);
+    x.significand <<= shift;
+    x.exponent = 1 - shift;
+    return x;
+  }
+  if (!(x.significand & kIntegerBit)) {
+    x.kind = Kind::Unsupported;  // unnormal, pseudo-infinity, pseudo-NaN
+  } else if (x.exponent == kExtendedMaxBiasedExponent) {
+    const std::uint64_t fraction = x.significand & ~kIntegerBit;
+    x.kind = fraction == 0 ? Kind::Infinity : (fraction & kQuietBit) ? Kind::QuietNaN : Kind::SignalingNaN;
+  }
+  return x;
+}
+
+constexpr Extended Pack(bool negative, int exponentField, std::uint64_t significand) {
+  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | exponentField)});
+}
+
+constexpr Extended Zero(bool negative) { return Pack(negative, 0, 0); }
+constexpr Extended Infinity(bool negative) { return Pack(negative, kExtendedMaxBiasedExponent, kIntegerBit); }
+
+Extended InvalidOperation(ExtendedStatus& status) {
+  status.Raise(kInvalid);
+  return Extended(kDefaultNaN);
+}
+
+Extended Quiet(ExtendedBits nan, Kind kind, ExtendedStatus& status) {
+  if (kind == Kind::SignalingNaN) status.Raise(kInvalid);
+  nan.significand |= kQuietBit;
+  return Extended(nan);
+}
+
+// The result of an operation with at least one NaN operand and no unsupported one: a NaN
+// beside a number comes back quiet; of two NaNs a quiet one is preferred to a signalling
+// one, and between two of the same kind the larger significand wins.
+Extended PropagateNaN(const ExtendedBits& a, Kind aKind, const ExtendedBits& b, Kind bKind,
+                      ExtendedStatus& status) {
+  if (aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN) status.Raise(kInvalid);
+  bool takeA;
+  if (!IsNaN(bKind)) {
+    takeA = true;
+  } else if (!IsNaN(aKind)) {
+    takeA = false;
+  } else if (aKind != bKind) {
+    takeA = aKind == Kind::QuietNaN;
+  } else {
+    takeA = a.significand > b.significand ||
+            (a.significand == b.significand && b.negative() && !a.negative());
+  }
+  ExtendedBits nan = takeA ? a : b;
+  nan.significand |= kQuietBit;
+  return Extended(nan);
+}
+
+// Shifts right by `count`, leaving a 1 in the lowest bit if any 1 was shifted out, so that
+// the rounding still sees that something was there.
+constexpr Wide ShiftRightJamming(Wide value, int count) {
+  if (count <= 0) return value;
+  if (count >= 128) return value != 0;
+  return (value >> count) | ((value << (128 - count)) != 0 ? 1 : 0);
+}
+
+constexpr int CountLeadingZeros(Wide value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
+
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
+  return dropped > kHalf || (dropped == kHalf && (kept & 1));
+}
+
+// The one rounding of every operation. The exact result is
+//   wide * 2^(exponent - 16383 - 127),
+// `wide` with its top bit set; the bits below its upper 64 may be jammed (any non-zero
+// pattern below the rounding position stands for "something"). Rounds to a 64-bit
+// significand, to nearest with ties to even; below the normal range on the subnormal grid,
+// above it to infinity.
+Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
+  if (exponent <= 0) {
+    // Tiny: the underflow flag goes with a loss of accuracy. A value that rounds up to the
+    // smallest normal number at full precision does not count as tiny.
+    const bool tiny = exponent < 0 || ~static_cast<std::uint64_t>(wide >> 64) != 0 ||
+                      !RoundsUp(~std::uint64_t{0}, static_cast<std::uint64_t>(wide));
+    wide = ShiftRightJamming(wide, 1 - exponent);
+    auto significand = static_cast<std::uint64_t>(wide >> 64);
+    const auto dropped = static_cast<std::uint64_t>(wide);
+    if (dropped) status.Raise(tiny ? kInexact | kUnderflow : kInexact);
+    if (RoundsUp(significand, dropped)) ++significand;  // cannot carry past 64 bits
+    // A carry into the integer bit makes the smallest normal number.
+    return Pack(negative, (significand & kIntegerBit) ? 1 : 0, significand);
+  }
+  auto significand = static_cast<std::uint64_t>(wide >> 64);
+  const auto dropped = static_cast<std::uint64_t>(wide);
+  if (dropped) status.Raise(kInexact);
+  if (RoundsUp(significand, dropped) && ++significand == 0) {
+    significand = kIntegerBit;  // carried past 64 bits: one binade up
+    ++exponent;
+  }
+  if (exponent >= kExtendedMaxBiasedExponent) {
+    status.Raise(kOverflow | kInexact);
+    return Infinity(negative);
+  }
+  return Pack(negative, exponent, significand);
+}
+
+Extended RoundAndPack(const Operand& x, ExtendedStatus& status) {
+  return RoundAndPack(x.negative, x.exponent, Wide{x.significand} << 64, status);
+}
+
+// Two finite non-zero operands of one sign.
+Extended AddMagnitudes(bool negative, Operand x, Operand y, ExtendedStatus& status) {
+  if (x.exponent < y.exponent) std::swap(x, y);
+  const Wide larger = Wide{x.significand} << 64;
+  const Wide sum = larger + ShiftRightJamming(Wide{y.significand} << 64, x.exponent - y.exponent);
+  if (sum < larger)  // carried out of 128 bits
+    return RoundAndPack(negative, x.exponent + 1, ShiftRightJamming(sum, 1) | Wide{kIntegerBit} << 64, status);
+  return RoundAndPack(negative, x.exponent, sum, status);
+}
+
+// x - y for two finite non-zero operands of one sign; `negative` is their sign.
+Extended SubtractMagnitudes(bool negative, Operand x, Operand y, ExtendedStatus& status) {
+  if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
+    std::swap(x, y);
+    negative = !negative;
+  }
+  if (x.exponent == y.exponent && x.significand == y.significand) return Zero(false);
+  // With a shift of two or more at most one leading bit cancels, so a jammed bit stays
+  // far below the rounding position; with a shift of one or none nothing is jammed.
+  Wide difference = (Wide{x.significand} << 64) -
+                    ShiftRightJamming(Wide{y.significand} << 64, x.exponent - y.exponent);
+  const int shift = CountLeadingZeros(difference);
+  difference <<= shift;
+  return RoundAndPack(negative, x.exponent - shift, difference, status);
+}
+
+Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
+  const Operand x = Decode(a);
+  Operand y = Decode(b);
+  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
+  y.negative ^= negateB;
+  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
+    if (x.kind == y.kind && x.negative != y.negative) return InvalidOperation(status);
+    if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
+    return Infinity(x.kind == Kind::Infinity ? x.negative : y.negative);
+  }
+  if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
+  if (y.kind == Kind::Zero) {
+    if (x.kind == Kind::Zero) return Zero(x.negative && y.negative);
+    return RoundAndPack(x, status);  // a denormal comes back as it is, a pseudo-denormal normal
+  }
+  if (x.kind == Kind::Zero) return RoundAndPack(y, status);
+  if (x.negative == y.negative) return AddMagnitudes(x.negative, x, y, status);
+  return SubtractMagnitudes(x.negative, x, y, status);
+}
+
+// floor(sqrt(n)) for 2^126 <= n < 2^128: a table estimate of the root of the upper half,
+// Newton steps on it, one Newton step on the whole, then an exact correction.
+std::uint64_t IntegerSquareRoot(Wide n) {
+  // ceil(sqrt((i + 1) * 2^58)) for the top six bits i of the upper half: an estimate from
+  // above, at most 1/32 too large.
+  static constexpr auto kEstimates = [] {
+    std::array<std::uint64_t, 64> estimates{};
+    for (std::uint64_t i = 0; i < 64; ++i) {
+      const Wide target = Wide{i + 1} << 58;
+      std::uint64_t root = 0;
+      for (int bit = 32; bit >= 0; --bit) {
+        const std::uint64_t candidate = root | (std::uint64_t{1} << bit);
+        if (Wide{candidate} * candidate <= target) root = candidate;
+      }
+      estimates[i] = Wide{root} * root == target ? root : root + 1;
+    }
+    return estimates;
+  }();
+  const auto high = static_cast<std::uint64_t>(n >> 64);  // 2^62 <= high < 2^64
+  // From above, Newton's steps decrease towards floor(sqrt(high)).
+  std::uint64_t y = kEstimates[high >> 58];
+  for (;;) {
+    const std::uint64_t next = (y + high / y) / 2;
+    if (next >= y) break;
+    y = next;
+  }
+  // (y + 1) * 2^32 lies above sqrt(n) by at most 2^-31 of it: one step leaves it within 2.
+  const Wide estimate = Wide{y + 1} << 32;
+  Wide root = (estimate + n / estimate) / 2;
+  constexpr Wide kLargest = ~std::uint64_t{0};
+  if (root > kLargest) root = kLargest;
+  while (root * root > n) --root;
+  while (root < kLargest && (root + 1) * (root + 1) <= n) ++root;
+  return static_cast<std::uint64_t>(root);
+}
+
+}  // namespace
+
+void RaiseOnFailureFlags(const ExtendedStatus& status) {
+  if (status.Any(kInvalid)) throw EInvalidOp();
+  if (status.Any(kZeroDivide)) throw EZeroDivide();
+  if (status.Any(kOverflow)) throw EOverflow();
+}
+
+Extended Add(Extended a, Extended b, ExtendedStatus& status) { return AddSigned(a.bits(), b.bits(), false, status); }
+
+Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
+  return AddSigned(a.bits(), b.bits(), true, status);
+}
+
+Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
+  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a.bits(), x.kind, b.bits(), y.kind, status);
+  const bool negative = x.negative != y.negative;
+  if ((x.kind == Kind::Infinity && y.kind == Kind::Zero) || (x.kind == Kind::Zero && y.kind == Kind::Infinity))
+    return InvalidOperation(status);
+  if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
+  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) return Infinity(negative);
+  if (x.kind == Kind::Zero || y.kind == Kind::Zero) return Zero(negative);
+  Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
+  std::int32_t exponent = x.exponent + y.exponent - kExtendedBias + 1;
+  if (!(product >> 127)) {
+    product <<= 1;
+    --exponent;
+  }
+  return RoundAndPack(negative, exponent, product, status);
+}
+
+Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
+  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a.bits(), x.kind, b.bits(), y.kind, status);
+  const bool negative = x.negative != y.negative;
+  if (x.kind == y.kind && (x.kind == Kind::Infinity || x.kind == Kind::Zero)) return InvalidOperation(status);
+  if (y.kind == Kind::Zero && x.kind != Kind::Infinity) {
+    status.Raise(kZeroDivide);
+    return Infinity(negative);
+  }
+  if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
+  if (x.kind == Kind::Infinity) return Infinity(negative);
+  if (y.kind == Kind::Infinity || x.kind == Kind::Zero) return Zero(negative);
+
+  // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher when
+  // it is the smaller one.
+  std::int32_t exponent = x.exponent - y.exponent + kExtendedBias;
+  Wide dividend = Wide{x.significand} << 63;
+  if (x.significand < y.significand) {
+    dividend <<= 1;
+    --exponent;
+  }
+  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+  const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+  // What the remainder is worth below the quotient: nothing, less than half, half, more.
+  std::uint64_t dropped = 0;
+  if (remainder != 0) {
+    const std::uint64_t rest = y.significand - remainder;
+    dropped = remainder < rest ? 1 : remainder == rest ? kHalf : kHalf | 1;
+  }
+  return RoundAndPack(negative, exponent, Wide{quotient} << 64 | dropped, status);
+}
+
+Extended SquareRoot(Extended a, ExtendedStatus& status) {
+  const Operand x = Decode(a.bits());
+  switch (x.kind) {
+    case Kind::Unsupported: return InvalidOperation(status);
+    case Kind::QuietNaN:
+    case Kind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
+    case Kind::Zero: return a;  // -0 stays -0
+    case Kind::Infinity: return x.negative ? InvalidOperation(status) : a;
+    case Kind::Finite: break;
+  }
+  if (x.negative) return InvalidOperation(status);
+  if (x.denormal) status.Raise(kDenormalOperand);
+  // |x| = significand * 2^(u - 63). With n = significand * 2^t (t = 63 or 64, so that
+  // u - 63 - t is even) the root is sqrt(n) * 2^((u - 63 - t) / 2), sqrt(n) of 64 bits.
+  const std::int32_t u = x.exponent - kExtendedBias;
+  const int t = (u & 1) ? 64 : 63;
+  const Wide n = Wide{x.significand} << t;
+  const std::uint64_t root = IntegerSquareRoot(n);
+  const Wide remainder = n - Wide{root} * root;
+  // sqrt(n) >= root + 1/2 exactly when n >= root^2 + root + 1/4, i.e. remainder > root; it
+  // is never exactly a half.
+  const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalf | 1 : 1;
+  return RoundAndPack(false, (u + 63 - t) / 2 + kExtendedBias, Wide{root} << 64 | dropped, status);
+}
+
+Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
+  const Operand x = Decode(a.bits());
+  switch (x.kind) {
+    case Kind::Unsupported: return InvalidOperation(status);
+    case Kind::QuietNaN:
+    case Kind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
+    case Kind::Zero:
+    case Kind::Infinity: return a;
+    case Kind::Finite: break;
+  }
+  if (x.denormal) status.Raise(kDenormalOperand);
+  const std::int32_t u = x.exponent - kExtendedBias;  // |x| = significand * 2^(u - 63)
+  if (u >= 63) return a;                              // no fraction bits
+  if (u < -1) {                                       // below one half
+    status.Raise(kInexact);
+    return Zero(x.negative);
+  }
+  // Split at the binary point: the integer part above, the fraction as 64 dropped bits.
+  const int fractionBits = 63 - u;  // 1..64
+  const std::uint64_t kept = fractionBits == 64 ? 0 : x.significand >> fractionBits;
+  const std::uint64_t dropped = x.significand << (64 - fractionBits);
+  if (dropped == 0) return a;
+  status.Raise(kInexact);
+  const std::uint64_t integer = kept + (RoundsUp(kept, dropped) ? 1 : 0);
+  if (integer == 0) return Zero(x.negative);
+  return x.negative ? Negate(FromUnsigned(integer)) : FromUnsigned(integer);
+}
+
+std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status) {
+  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported || IsNaN(x.kind) || IsNaN(y.kind)) {
+    status.Raise(kInvalid);
+    return std::partial_ordering::unordered;
+  }
+  if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
+  if (x.kind == Kind::Zero && y.kind == Kind::Zero) return std::partial_ordering::equivalent;
+  // Magnitudes ordered by kind (zero, finite, infinity), then exponent, then significand.
+  const auto magnitude = [](const Operand& o) {
+    return std::tuple(o.kind == Kind::Zero ? 0 : o.kind == Kind::Finite ? 1 : 2,
+                      o.kind == Kind::Finite ? o.exponent : 0, o.kind == Kind::Finite ? o.significand : 0);
+  };
+  const bool xNegative = x.kind != Kind::Zero && x.negative;
+  const bool yNegative = y.kind != Kind::Zero && y.negative;
+  if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+  const std::strong_ordering byMagnitude = magnitude(x) <=> magnitude(y);
+  if (byMagnitude == 0) return std::partial_ordering::equivalent;
+  return (byMagnitude < 0) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+}
+
+std::uint64_t IntegralToUnsigned(Extended a) {
+  const ExtendedBits& bits = a.bits();
+  const int u = bits.biasedExponent() - kExtendedBias;
+  if (bits.negative() || bits.biasedExponent() == 0 || u < 0 || u > 63) return 0;
+  return bits.significand >> (63 - u);
+}
+
+}  // namespace velmor
