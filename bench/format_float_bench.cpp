@@ -1,7 +1,8 @@
 // FormatFloat("0.0000") against snprintf("%.4Lf") on the same values (target: at most 0.25x
 // the time of snprintf).
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "bench/bench_inputs.h"
 #include "text/format_float.h"
@@ -13,15 +14,17 @@ const std::vector<long double>& Values() {
   return values;
 }
 
-// The same values as Extended: the ten bytes of each long double.
+// The same values as Extended bits: each has a 40-bit significand, so frexp gives it exactly,
+// whatever the format of long double.
 const std::vector<velmor::ExtendedBits>& ValueBits() {
   static const auto bits = [] {
     std::vector<velmor::ExtendedBits> all;
     for (long double value : Values()) {
-      velmor::ExtendedBits b;
-      std::memcpy(&b.significand, &value, 8);
-      std::memcpy(&b.signExponent, reinterpret_cast<const char*>(&value) + 8, 2);
-      all.push_back(b);
+      int exponent;
+      const long double fraction = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
+      const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+      all.push_back({significand, static_cast<std::uint16_t>((value < 0 ? 0x8000 : 0) |
+                                                             (exponent - 1 + velmor::kExtendedBias))});
     }
     return all;
   }();

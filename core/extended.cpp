@@ -32,7 +32,7 @@ struct Operand {
   std::uint64_t significand = 0;
 };
 
-Operand Decode(const ExtendedBits& bits) {
+[[gnu::always_inline]] inline Operand Decode(const ExtendedBits& bits) {
   Operand x;
   x.negative = bits.negative();
   x.exponent = bits.biasedExponent();
@@ -202,6 +202,33 @@ Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, E
   return SubtractMagnitudes(x.negative, x, y, status);
 }
 
+// The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its top
+// bit set and a dividend below divisor * 2^64 (so the quotient fits). Long division in two
+// digits of 32 bits, each estimated from the divisor's upper digit and corrected (at most
+// twice); quicker than a general 128-bit division.
+std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t high = static_cast<std::uint64_t>(dividend >> 64);
+  const std::uint64_t low = static_cast<std::uint64_t>(dividend);
+  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
+  // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
+  const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
+    std::uint64_t q = top / divisorHigh;
+    std::uint64_t r = top - q * divisorHigh;
+    while (q >= kDigit || q * divisorLow > (r << 32 | next)) {
+      --q;
+      r += divisorHigh;
+      if (r >= kDigit) break;
+    }
+    rest = (top << 32 | next) - q * divisor;  // exact modulo 2^64: the true rest is below divisor
+    return q;
+  };
+  std::uint64_t middle;
+  const std::uint64_t q1 = digit(high, low >> 32, middle);
+  const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
+  return q1 << 32 | q0;
+}
+
 // floor(sqrt(n)) for 2^126 <= n < 2^128: a table estimate of the root of the upper half,
 // Newton steps on it, one Newton step on the whole, then an exact correction.
 std::uint64_t IntegerSquareRoot(Wide n) {
@@ -293,8 +320,8 @@ Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
     dividend <<= 1;
     --exponent;
   }
-  const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-  const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+  std::uint64_t remainder;
+  const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
   // What the remainder is worth below the quotient: nothing, less than half, half, more.
   std::uint64_t dropped = 0;
   if (remainder != 0) {

@@ -8,8 +8,8 @@ constexpr Extended kHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}
 // Stores a result and returns it as read back from its store, rounded to the Real6.
 // A failure flag raised by the arithmetic so far fails the store (none can arise from
 // stored operands with a non-zero a); the narrowing raises EOverflow for what fits no Real6.
-Extended Store(Extended value, const ExtendedStatus& status, Real6& destination) {
-  RaiseOnFailureFlags(status);
+inline Extended Store(Extended value, const ExtendedStatus& status, Real6& destination) {
+  if (status.Any(extended_flags::kFailures)) RaiseOnFailureFlags(status);
   ExtendedToReal6(value, destination);
   return Real6ToExtended(destination);
 }

@@ -1,5 +1,6 @@
 #include "text/str_to_float.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -56,36 +57,48 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
   return i == end;
 }
 
-// The mantissa's digits in reading order, before and after the separator alike.
-struct MantissaDigits {
-  std::string_view integer, fraction;
-
-  std::size_t size() const { return integer.size() + fraction.size(); }
-  unsigned operator[](std::size_t i) const {
-    return static_cast<unsigned>((i < integer.size() ? integer[i] : fraction[i - integer.size()]) - '0');
-  }
-};
-
 constexpr Extended kTen = FromUnsigned(10);
 constexpr Extended kDigitValues[10] = {FromUnsigned(0), FromUnsigned(1), FromUnsigned(2), FromUnsigned(3),
                                        FromUnsigned(4), FromUnsigned(5), FromUnsigned(6), FromUnsigned(7),
                                        FromUnsigned(8), FromUnsigned(9)};
 
-// M = M * 10 + d for every digit, each operation rounded to Extended. While M stays below
-// 2^64 both operations are exact, so that stretch is done in a 64-bit integer.
-// Once an operation overflows, the conversion has failed whatever follows, so the remaining
-// digits are not worked through: the cost per digit stays flat however long the text is.
-Extended Accumulate(const MantissaDigits& digits, ExtendedStatus& status) {
-  std::uint64_t exact = 0;
+// M over the leading digits of `digits` while every step is exact (M < 2^64); returns how
+// many digits went in.
+std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
   std::size_t i = 0;
+  // Nineteen digits never reach 2^64, whatever M was below 10 (M = 0 or a leading digit run
+  // that stopped here): only the digits after them need the overflow check.
+  if (m == 0) {
+    const std::size_t quick = std::min<std::size_t>(digits.size(), 19);
+    for (; i < quick; ++i) m = m * 10 + static_cast<unsigned>(digits[i] - '0');
+  }
   for (; i < digits.size(); ++i) {
     std::uint64_t next;
-    if (__builtin_mul_overflow(exact, 10u, &next) || __builtin_add_overflow(next, digits[i], &next)) break;
-    exact = next;
+    if (__builtin_mul_overflow(m, 10u, &next) ||
+        __builtin_add_overflow(next, static_cast<unsigned>(digits[i] - '0'), &next))
+      break;
+    m = next;
   }
+  return i;
+}
+
+// M = M * 10 + d for every digit of the mantissa, before and after the separator alike, each
+// operation rounded to Extended. While M stays below 2^64 both operations are exact, so that
+// stretch is done in a 64-bit integer.
+// Once an operation overflows, the conversion has failed whatever follows, so the remaining
+// digits are not worked through: the cost per digit stays flat however long the text is.
+Extended Accumulate(std::string_view integerDigits, std::string_view fractionDigits, ExtendedStatus& status) {
+  std::uint64_t exact = 0;
+  std::size_t usedInteger = AccumulateExactly(integerDigits, exact);
+  std::size_t usedFraction = 0;
+  if (usedInteger == integerDigits.size()) usedFraction = AccumulateExactly(fractionDigits, exact);
   Extended m = FromUnsigned(exact);
-  for (; i < digits.size() && !status.Any(extended_flags::kOverflow); ++i)
-    m = Add(Multiply(m, kTen, status), kDigitValues[digits[i]], status);
+  for (std::string_view rest : {integerDigits.substr(usedInteger), fractionDigits.substr(usedFraction)}) {
+    for (char digit : rest) {
+      if (status.Any(extended_flags::kOverflow)) return m;
+      m = Add(Multiply(m, kTen, status), kDigitValues[digit - '0'], status);
+    }
+  }
   return m;
 }
 
@@ -106,7 +119,7 @@ ExtendedBits StrToFloatBits(std::string_view text) {
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
 
   ExtendedStatus status;
-  const Extended m = Accumulate({number.integerDigits, number.fractionDigits}, status);
+  const Extended m = Accumulate(number.integerDigits, number.fractionDigits, status);
   Extended value = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
   if (number.negative) value = Negate(value);
   if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) RaiseNotANumber(text);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "core/utf8.h"
 
 namespace velmor {
@@ -40,13 +39,6 @@ TEST(Failures, TreeOfClasses) {
   EXPECT_THROW(throw ERangeError(), EIntError);
   EXPECT_THROW(throw EAbort(), Exception);
   EXPECT_THROW(throw EConvertError("x"), Exception);
-}
-
-TEST(Failures, RaisedFromTheProcessorFlagsInOrderOfPriority) {
-  EXPECT_NO_THROW(fpu::RaiseOnFailureFlags(fpu::kInexact | fpu::kUnderflow | fpu::kDenormal));
-  EXPECT_THROW(fpu::RaiseOnFailureFlags(fpu::kOverflow | fpu::kInexact), EOverflow);
-  EXPECT_THROW(fpu::RaiseOnFailureFlags(fpu::kZeroDivide | fpu::kOverflow), EZeroDivide);
-  EXPECT_THROW(fpu::RaiseOnFailureFlags(fpu::kInvalid | fpu::kZeroDivide), EInvalidOp);
 }
 
 TEST(ComposeMessage, PutsTheArgumentInAsPlainText) {

@@ -24,58 +24,67 @@ constexpr Extended kLargest = Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
 constexpr Extended kSmallestNormal = Bits(0x0001, 0x8000000000000000);
 constexpr Extended kSmallestSubnormal = Bits(0x0000, 0x0000000000000001);
 
+enum class Op { Add, Subtract, Multiply, Divide, SquareRoot };
+
+// One operation on a fresh status: the ten bytes and the flags it leaves.
 struct Case {
   const char* what;
-  Extended result;
-  std::uint8_t flags;
+  Op op;
+  Extended a, b;
   Extended expected;
   std::uint8_t expectedFlags;
 };
 
 void Check(const Case& c) {
-  EXPECT_EQ(c.result.bits(), c.expected.bits()) << c.what;
-  EXPECT_EQ(c.flags, c.expectedFlags) << c.what;
-}
-
-// Runs an operation on a fresh status and hands back both.
-template <typename Op>
-std::pair<Extended, std::uint8_t> Run(Op op) {
   ExtendedStatus status;
-  const Extended result = op(status);
-  return {result, status.flags};
+  Extended result;
+  switch (c.op) {
+    case Op::Add: result = Add(c.a, c.b, status); break;
+    case Op::Subtract: result = Subtract(c.a, c.b, status); break;
+    case Op::Multiply: result = Multiply(c.a, c.b, status); break;
+    case Op::Divide: result = Divide(c.a, c.b, status); break;
+    case Op::SquareRoot: result = SquareRoot(c.a, status); break;
+  }
+  EXPECT_EQ(result.bits(), c.expected.bits()) << c.what;
+  EXPECT_EQ(status.flags, c.expectedFlags) << c.what;
 }
 
 TEST(Extended, RoundsOnceToNearestEven) {
-  const auto [third, thirdFlags] = Run([](auto& s) { return Divide(kOne, kThree, s); });
-  Check({"1/3", third, thirdFlags, Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB), kInexact});
-  const auto [twoThirds, f2] = Run([](auto& s) { return Divide(kTwo, kThree, s); });
-  Check({"2/3", twoThirds, f2, Bits(0x3FFE, 0xAAAAAAAAAAAAAAAB), kInexact});
-  // 1 + 2^-64 is exactly half a unit above 1: to even, that is down to 1.
-  const auto [tieDown, f3] = Run([](auto& s) { return Add(kOne, Bits(0x3FBF, 0x8000000000000000), s); });
-  Check({"1 + 2^-64", tieDown, f3, kOne, kInexact});
-  // (1 + 2^-63) + 2^-64 is half a unit above an odd significand: up.
-  const auto [tieUp, f4] = Run([](auto& s) { return Add(Bits(0x3FFF, 0x8000000000000001), Bits(0x3FBF, 0x8000000000000000), s); });
-  Check({"1 + 2^-63 + 2^-64", tieUp, f4, Bits(0x3FFF, 0x8000000000000002), kInexact});
-  const auto [root2, f5] = Run([](auto& s) { return SquareRoot(kTwo, s); });
-  Check({"sqrt 2", root2, f5, Bits(0x3FFF, 0xB504F333F9DE6484), kInexact});
-  const auto [nine, f6] = Run([](auto& s) { return Multiply(kThree, kThree, s); });
-  Check({"3 * 3", nine, f6, Bits(0x4002, 0x9000000000000000), 0});
-  const auto [exactZero, f7] = Run([](auto& s) { return Subtract(kThree, kThree, s); });
-  Check({"3 - 3 is +0", exactZero, f7, Bits(0x0000, 0), 0});
+  const Case cases[] = {
+      {"1/3", Op::Divide, kOne, kThree, Bits(0x3FFD, 0xAAAAAAAAAAAAAAAB), kInexact},
+      {"2/3", Op::Divide, kTwo, kThree, Bits(0x3FFE, 0xAAAAAAAAAAAAAAAB), kInexact},
+      // 1 + 2^-64 is exactly half a unit above 1: to even, that is down to 1.
+      {"1 + 2^-64", Op::Add, kOne, Bits(0x3FBF, 0x8000000000000000), kOne, kInexact},
+      // (1 + 2^-63) + 2^-64 is half a unit above an odd significand: up.
+      {"1 + 2^-63 + 2^-64", Op::Add, Bits(0x3FFF, 0x8000000000000001), Bits(0x3FBF, 0x8000000000000000),
+       Bits(0x3FFF, 0x8000000000000002), kInexact},
+      {"sqrt 2", Op::SquareRoot, kTwo, {}, Bits(0x3FFF, 0xB504F333F9DE6484), kInexact},
+      {"3 * 3", Op::Multiply, kThree, kThree, Bits(0x4002, 0x9000000000000000), 0},
+      {"3 - 3 is +0", Op::Subtract, kThree, kThree, Bits(0x0000, 0), 0},
+      // 1 - (2^-63 - 2^-127): the borrow runs through all 64 bits, the rest rounds away.
+      {"long borrow", Op::Subtract, kOne, Bits(0x3FBF, 0xFFFFFFFFFFFFFFFF), Bits(0x3FFE, 0xFFFFFFFFFFFFFFFE), kInexact},
+  };
+  for (const Case& c : cases) Check(c);
 }
 
 TEST(Extended, RangeEdges) {
-  const auto [overflow, f1] = Run([](auto& s) { return Add(kLargest, kLargest, s); });
-  Check({"largest + largest", overflow, f1, kInfinity, kOverflow | kInexact});
-  // Half the smallest subnormal is a tie between 0 and it: to even, 0, tiny and inexact.
-  const auto [halfTiny, f2] = Run([](auto& s) { return Divide(kSmallestSubnormal, kTwo, s); });
-  Check({"2^-16445 / 2", halfTiny, f2, Bits(0x0000, 0), kDenormalOperand | kUnderflow | kInexact});
-  // An exact subnormal result raises no underflow.
-  const auto [subnormal, f3] = Run([](auto& s) { return Divide(kSmallestNormal, kTwo, s); });
-  Check({"2^-16382 / 2", subnormal, f3, Bits(0x0000, 0x4000000000000000), 0});
-  // A pseudo-denormal is the number it spells: 2^-16382 + 2^-16382 = 2^-16381.
-  const auto [pseudo, f4] = Run([](auto& s) { return Add(Bits(0x0000, 0x8000000000000000), Bits(0x0000, 0x8000000000000000), s); });
-  Check({"pseudo-denormal sum", pseudo, f4, Bits(0x0002, 0x8000000000000000), kDenormalOperand});
+  const Case cases[] = {
+      {"largest + largest", Op::Add, kLargest, kLargest, kInfinity, kOverflow | kInexact},
+      // Half the smallest subnormal is a tie between 0 and it: to even, 0, tiny and inexact.
+      {"2^-16445 / 2", Op::Divide, kSmallestSubnormal, kTwo, Bits(0x0000, 0), kDenormalOperand | kUnderflow | kInexact},
+      // An exact subnormal result raises no underflow.
+      {"2^-16382 / 2", Op::Divide, kSmallestNormal, kTwo, Bits(0x0000, 0x4000000000000000), 0},
+      // Just below 2^-16382, rounding up to it at full precision: inexact, but not tiny.
+      {"(1 + 2^-33)(1 - 2^-33) * 2^-16382", Op::Multiply, Bits(0x0001, 0x8000000040000000),
+       Bits(0x3FFE, 0xFFFFFFFF80000000), kSmallestNormal, kInexact},
+      // (1 - 2^-64) * 2^-16382 has 64 bits: tiny, and a tie on the subnormal grid, to even.
+      {"(1 + 2^-32)(1 - 2^-32) * 2^-16382", Op::Multiply, Bits(0x0001, 0x8000000080000000),
+       Bits(0x3FFE, 0xFFFFFFFF00000000), kSmallestNormal, kUnderflow | kInexact},
+      // A pseudo-denormal is the number it spells: 2^-16382 + 2^-16382 = 2^-16381.
+      {"pseudo-denormal sum", Op::Add, Bits(0x0000, 0x8000000000000000), Bits(0x0000, 0x8000000000000000),
+       Bits(0x0002, 0x8000000000000000), kDenormalOperand},
+  };
+  for (const Case& c : cases) Check(c);
 }
 
 TEST(Extended, InvalidOperationsAndNaNs) {
@@ -83,14 +92,16 @@ TEST(Extended, InvalidOperationsAndNaNs) {
   const Extended signallingNaN = Bits(0x7FFF, 0x8000000000000456);
   const Extended unnormal = Bits(0x3FFF, 0x4000000000000000);
   const Case cases[] = {
-      [] { ExtendedStatus s; const Extended r = Subtract(kInfinity, kInfinity, s); return Case{"inf - inf", r, s.flags, kDefaultNaN, kInvalid}; }(),
-      [] { ExtendedStatus s; const Extended r = Multiply(kInfinity, Extended(), s); return Case{"inf * 0", r, s.flags, kDefaultNaN, kInvalid}; }(),
-      [] { ExtendedStatus s; const Extended r = Divide(Extended(), Extended(), s); return Case{"0 / 0", r, s.flags, kDefaultNaN, kInvalid}; }(),
-      [] { ExtendedStatus s; const Extended r = Divide(kOne, Negate(Extended()), s); return Case{"1 / -0", r, s.flags, Negate(kInfinity), kZeroDivide}; }(),
-      [] { ExtendedStatus s; const Extended r = SquareRoot(Negate(kOne), s); return Case{"sqrt -1", r, s.flags, kDefaultNaN, kInvalid}; }(),
-      [&] { ExtendedStatus s; const Extended r = Add(kOne, quietNaN, s); return Case{"1 + qNaN", r, s.flags, quietNaN, 0}; }(),
-      [&] { ExtendedStatus s; const Extended r = Add(kOne, signallingNaN, s); return Case{"1 + sNaN", r, s.flags, Bits(0x7FFF, 0xC000000000000456), kInvalid}; }(),
-      [&] { ExtendedStatus s; const Extended r = Multiply(unnormal, kOne, s); return Case{"unnormal * 1", r, s.flags, kDefaultNaN, kInvalid}; }(),
+      {"inf - inf", Op::Subtract, kInfinity, kInfinity, kDefaultNaN, kInvalid},
+      {"inf * 0", Op::Multiply, kInfinity, Extended(), kDefaultNaN, kInvalid},
+      {"0 / 0", Op::Divide, Extended(), Extended(), kDefaultNaN, kInvalid},
+      {"1 / -0", Op::Divide, kOne, Negate(Extended()), Negate(kInfinity), kZeroDivide},
+      {"sqrt -1", Op::SquareRoot, Negate(kOne), {}, kDefaultNaN, kInvalid},
+      {"sqrt -0", Op::SquareRoot, Negate(Extended()), {}, Negate(Extended()), 0},
+      {"1 + qNaN", Op::Add, kOne, quietNaN, quietNaN, 0},
+      {"1 + sNaN", Op::Add, kOne, signallingNaN, Bits(0x7FFF, 0xC000000000000456), kInvalid},
+      {"sNaN + qNaN: the quiet one", Op::Add, signallingNaN, quietNaN, quietNaN, kInvalid},
+      {"unnormal * 1", Op::Multiply, unnormal, kOne, kDefaultNaN, kInvalid},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -1,8 +1,6 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <random>
 
@@ -14,7 +12,10 @@ namespace velmor {
 namespace {
 
 using testing::Bytes;
+using testing::Dec;
+using testing::Exact;
 using testing::Hex;
+using testing::Nearest;
 using testing::Pow2;
 
 Real6 Narrow(Extended x) {
@@ -23,69 +24,74 @@ Real6 Narrow(Extended x) {
   return stored;
 }
 
+Real6 Narrow(const mpq_class& x) { return Narrow(Nearest(x)); }
+
+constexpr Extended kInfinity{ExtendedBits{std::uint64_t{1} << 63, 0x7FFF}};
+constexpr Extended kQuietNaN{ExtendedBits{std::uint64_t{3} << 62, 0x7FFF}};
+
 // Values and their bytes in memory order.
 TEST(Real6, BytesOfKnownValues) {
   const struct {
-    Extended value;
+    mpq_class value;
     const char* bytes;
   } cases[] = {
       {0, "00 00 00 00 00 00"},
       {1, "81 00 00 00 00 00"},
-      {0.25L, "7F 00 00 00 00 00"},
+      {Dec("0.25"), "7F 00 00 00 00 00"},
       {3, "82 00 00 00 00 40"},
       {-3, "82 00 00 00 00 C0"},
       {7, "83 00 00 00 00 60"},
-      {-10000000000.0L, "A2 00 00 F9 02 95"},
-      {1099511627778.0L, "A9 01 00 00 00 00"},  // 2^40 + 2
+      {Dec("-10000000000"), "A2 00 00 F9 02 95"},
+      {Dec("1099511627778"), "A9 01 00 00 00 00"},  // 2^40 + 2
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Hex(Narrow(c.value)), c.bytes) << static_cast<double>(c.value);
-    EXPECT_EQ(Real6ToExtended(Bytes(c.bytes)), c.value) << c.bytes;
+    EXPECT_EQ(Hex(Narrow(c.value)), c.bytes) << c.value;
+    EXPECT_EQ(Real6ToExtended(Bytes(c.bytes)), Nearest(c.value)) << c.bytes;
   }
 }
 
 TEST(Real6, NarrowingRoundsHalfwayAwayFromZeroAndAtTheLimits) {
-  const Extended largest = Pow2(127) - Pow2(87);
-  const Extended smallest = Pow2(-128);
+  const mpq_class largest = Pow2(127) - Pow2(87);
+  const mpq_class smallest = Pow2(-128);
   const struct {
-    Extended value, stored;
+    Extended value;
+    mpq_class stored;
     const char* why;
   } cases[] = {
-      {Pow2(40) + 1, Pow2(40) + 2, "halfway goes up, not to even"},
-      {-(Pow2(40) + 1), -(Pow2(40) + 2), "and away from zero when negative"},
-      {Pow2(40) + 1 - Pow2(-23), Pow2(40), "just below halfway"},
-      {Pow2(41) - 1, Pow2(41), "carry out of 40 bits"},
-      {largest, largest, "largest Real6"},
-      {Pow2(127) - Pow2(86) - Pow2(63), largest, "next Extended below the overflow limit"},
-      {smallest, smallest, "smallest Real6"},
-      {smallest - Pow2(-169), smallest, "rounds up to the smallest"},
-      {smallest - Pow2(-169) - Pow2(-192), 0, "just below: flushed"},
-      {1e-39L, 0, "below the range"},
-      {-1e-40L, 0, "negative below the range"},
-      {-0.0L, 0, "negative zero"},
-      {std::numeric_limits<Extended>::denorm_min(), 0, "subnormal"},
+      {Nearest(Pow2(40) + 1), Pow2(40) + 2, "halfway goes up, not to even"},
+      {Nearest(-(Pow2(40) + 1)), -(Pow2(40) + 2), "and away from zero when negative"},
+      {Nearest(Pow2(40) + 1 - Pow2(-23)), Pow2(40), "just below halfway"},
+      {Nearest(Pow2(41) - 1), Pow2(41), "carry out of 40 bits"},
+      {Nearest(largest), largest, "largest Real6"},
+      {Nearest(Pow2(127) - Pow2(86) - Pow2(63)), largest, "next Extended below the overflow limit"},
+      {Nearest(smallest), smallest, "smallest Real6"},
+      {Nearest(smallest - Pow2(-169)), smallest, "rounds up to the smallest"},
+      {Nearest(smallest - Pow2(-169) - Pow2(-192)), 0, "just below: flushed"},
+      {Nearest(Dec("1e-39")), 0, "below the range"},
+      {Nearest(Dec("-1e-40")), 0, "negative below the range"},
+      {Negate(Extended()), 0, "negative zero"},
+      {Extended(ExtendedBits{1, 0}), 0, "subnormal"},
   };
   for (const auto& c : cases) {
     const Real6 stored = Narrow(c.value);
-    EXPECT_EQ(Real6ToExtended(stored), c.stored) << c.why;
+    EXPECT_EQ(Exact(Real6ToExtended(stored)), c.stored) << c.why;
     if (c.stored == 0) {
       EXPECT_EQ(Hex(stored), "00 00 00 00 00 00") << c.why;
     }
   }
-  EXPECT_FALSE(std::signbit(Real6ToExtended(Narrow(-1e-40L))));
+  EXPECT_FALSE(Real6ToExtended(Narrow(Dec("-1e-40"))).bits().negative());
 }
 
 TEST(Real6, NarrowingFailsAboveTheRangeAndKeepsTheDestination) {
   const Extended tooLarge[] = {
-      Pow2(127) - Pow2(86), -(Pow2(127) - Pow2(86)), Pow2(127), 1e39L,
-      std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
-      std::numeric_limits<Extended>::quiet_NaN(),
+      Nearest(Pow2(127) - Pow2(86)), Nearest(-(Pow2(127) - Pow2(86))), Nearest(Pow2(127)), Nearest(Dec("1e39")),
+      kInfinity, Negate(kInfinity), kQuietNaN,
   };
   for (Extended x : tooLarge) {
     Real6 stored = Narrow(1);
     try {
       ExtendedToReal6(x, stored);
-      ADD_FAILURE() << "no failure for " << static_cast<double>(x);
+      ADD_FAILURE() << "no failure for " << ::testing::PrintToString(x);
     } catch (const EOverflow& failure) {
       EXPECT_EQ(failure.Message(), "Überlauf bei Fließkommaoperation");
     }
@@ -96,8 +102,7 @@ TEST(Real6, NarrowingFailsAboveTheRangeAndKeepsTheDestination) {
 TEST(Real6, ExponentByteZeroIsZeroWhateverTheOtherBits) {
   for (const char* pattern : {"00 FF FF FF FF FF", "00 00 00 00 00 80"}) {
     const Extended widened = Real6ToExtended(Bytes(pattern));
-    EXPECT_EQ(widened, 0) << pattern;
-    EXPECT_FALSE(std::signbit(widened)) << pattern;
+    EXPECT_EQ(widened, Extended()) << pattern;  // +0, all ten bytes
     EXPECT_TRUE(Bytes(pattern).IsZero());
   }
 }
@@ -120,20 +125,7 @@ TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
 
 // ---- Narrowing against exact rational rounding ----
 
-mpq_class Exact(Extended x) {
-  const ExtendedBits bits = BitsOf(x);
-  mpz_class m;
-  mpz_import(m.get_mpz_t(), 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
-  mpq_class value(m);
-  const int e = bits.biasedExponent() - kExtendedBias - 63;
-  if (e >= 0) value *= mpq_class(mpz_class(1) << e);
-  else value /= mpq_class(mpz_class(1) << -e);
-  return bits.negative() ? mpq_class(-value) : value;
-}
-
-mpq_class PowerOfTwo(int e) {
-  return e >= 0 ? mpq_class(mpz_class(1) << e) : mpq_class(1, mpz_class(1) << -e);
-}
+mpq_class PowerOfTwo(int e) { return Pow2(e); }
 
 // The Real6 value nearest to x, halfway cases away from zero; nullopt above the range.
 std::optional<mpq_class> RoundTo40Bits(const mpq_class& x) {
@@ -176,7 +168,7 @@ TEST(Real6, NarrowingAgreesWithExactRoundingNearMidpointsAndLimits) {
       ASSERT_EQ(Exact(Real6ToExtended(stored)), *expected) << std::hex << m << " e=" << std::dec << e;
     } catch (const EOverflow&) {
       ASSERT_FALSE(expected.has_value()) << "overflow for bits " << std::hex << m << " e=" << std::dec << e;
-      ASSERT_EQ(Real6ToExtended(stored), 7);
+      ASSERT_EQ(Exact(Real6ToExtended(stored)), 7);
     }
   }
 }

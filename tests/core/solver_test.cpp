@@ -10,22 +10,26 @@
 namespace velmor {
 namespace {
 
+using testing::Dec;
+using testing::Exact;
 using testing::Hex;
+using testing::Nearest;
 using testing::Pow2;
 using testing::Sig17;
 
-SolverValues Coefficients(Extended a, Extended b, Extended c) {
+// Coefficients given exactly, each stored from its nearest Extended.
+SolverValues Coefficients(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
   SolverValues values;
-  ExtendedToReal6(a, values.a);
-  ExtendedToReal6(b, values.b);
-  ExtendedToReal6(c, values.c);
+  ExtendedToReal6(Nearest(a), values.a);
+  ExtendedToReal6(Nearest(b), values.b);
+  ExtendedToReal6(Nearest(c), values.c);
   return values;
 }
 
 // A stored value against its tabulated text: integers exactly, others to 17 digits.
 void ExpectStored(const Real6& stored, const char* expected, const char* what) {
-  const Extended widened = Real6ToExtended(stored);
-  const Extended value = std::strtold(expected, nullptr);
+  const mpq_class widened = Exact(Real6ToExtended(stored));
+  const mpq_class value = Dec(expected);
   if (std::string(expected).find_first_of(".e") == std::string::npos)
     EXPECT_EQ(widened, value) << what << ": " << Sig17(widened) << " expected " << expected;
   else
@@ -33,7 +37,7 @@ void ExpectStored(const Real6& stored, const char* expected, const char* what) {
 }
 
 struct Row {
-  Extended a, b, c;
+  mpq_class a, b, c;
   SolveOutcome outcome;
   const char *D, *x1, *x2;  // nullptr: not written
 };
@@ -52,11 +56,11 @@ const Row kNaiveRows[] = {
     {3, 1, -1, kTwo, "0.36111111111131322", "0.43425854591077950", "-0.76759187924380967"},
     {7, 3, -5, kTwo, "0.76020408163185493", "0.65761111540905404", "-1.0861825439806125"},
     // D is rounded to 40 bits before the root: x2 is not the true 1e-10.
-    {1, -10000000000.0L, 1, kTwo, "24999999999987154944", "10000000000", "0.0012845057062804699"},
+    {1, Dec("-10000000000"), 1, kTwo, "24999999999987154944", "10000000000", "0.0012845057062804699"},
     // b = 2^40 + 1 is stored as 2^40 + 2.
-    {1, 1099511627777.0L, 0, kTwo, "302231454904756805304320", "0", "-1099511627778"},
+    {1, Dec("1099511627777"), 0, kTwo, "302231454904756805304320", "0", "-1099511627778"},
     // Cancellation: x1 should be 0.
-    {1, 20000000000000000000.0L, 0, kTwo, "9.9999999999991819e37", "-1981933", "-20000000000003145728"},
+    {1, Dec("20000000000000000000"), 0, kTwo, "9.9999999999991819e37", "-1981933", "-20000000000003145728"},
     // (2^-71)^2 narrows to zero.
     {1, Pow2(-70), 0, kDouble, "0", "-4.2351647362715017e-22", nullptr},
 };
@@ -72,7 +76,7 @@ TEST(SolveQuadratic, NaiveFormulaGivesTheTabulatedResults) {
     if (row.x2) {
       ExpectStored(values.x2, row.x2, "x2");
     } else {
-      EXPECT_EQ(Real6ToExtended(values.x2), 99) << "x2 written";
+      EXPECT_EQ(Exact(Real6ToExtended(values.x2)), 99) << "x2 written";
     }
   }
 }
@@ -86,13 +90,13 @@ TEST(SolveQuadratic, DoubleRootOfZeroIsStoredAsSixZeroBytes) {
 
 TEST(SolveQuadratic, SoundFormulaMendsTheCancellingRoots) {
   struct Mended {
-    Extended a, b, c;
+    mpq_class a, b, c;
     const char *x1, *x2;
   } cases[] = {
-      {1, 20000000000000000000.0L, 0, "0", "-20000000000003145728"},
+      {1, Dec("20000000000000000000"), 0, "0", "-20000000000003145728"},
       // D still rounded: the large root is as before, the small one now q / x1.
-      {1, -10000000000.0L, 1, "10000000000", "1.0000000000000751e-10"},  // the Real6 nearest to 1e-10,
-      {1, 1099511627777.0L, 0, "0", "-1099511627778"},
+      {1, Dec("-10000000000"), 1, "10000000000", "1.0000000000000751e-10"},  // the Real6 nearest to 1e-10,
+      {1, Dec("1099511627777"), 0, "0", "-1099511627778"},
   };
   for (const auto& c : cases) {
     SolverValues values = Coefficients(c.a, c.b, c.c);
@@ -116,18 +120,19 @@ TEST(SolveQuadratic, SoundFormulaKeepsEverythingElse) {
       continue;
     }
     // The larger root is computed the same way; the smaller agrees closely unless it cancelled.
-    const bool x1Larger = Real6ToExtended(naive.p) < 0;
+    const mpq_class p = Exact(Real6ToExtended(naive.p));
+    const bool x1Larger = p < 0;
     EXPECT_EQ(x1Larger ? naive.x1 : naive.x2, x1Larger ? sound.x1 : sound.x2);
-    const Extended small = Real6ToExtended(x1Larger ? sound.x2 : sound.x1);
-    const Extended old = Real6ToExtended(x1Larger ? naive.x2 : naive.x1);
-    if (std::fabs(Real6ToExtended(naive.p)) < 1e6L) {
-      EXPECT_NEAR(static_cast<double>(small), static_cast<double>(old), 1e-11 * std::fabs(static_cast<double>(old)));
+    const mpq_class small = Exact(Real6ToExtended(x1Larger ? sound.x2 : sound.x1));
+    const mpq_class old = Exact(Real6ToExtended(x1Larger ? naive.x2 : naive.x1));
+    if (abs(p) < 1000000) {
+      EXPECT_LE(abs(small - old), Dec("1e-11") * abs(old)) << Sig17(small) << " against " << Sig17(old);
     }
   }
 }
 
 TEST(SolveQuadratic, ZeroAWritesNothing) {
-  for (Extended a : {0.0L, 1e-40L}) {
+  for (const mpq_class& a : {mpq_class(0), Dec("1e-40")}) {
     SolverValues values = Coefficients(a, 5, 6);
     values.p = values.q = values.D = values.x1 = values.x2 = values.b;
     const SolverValues before = values;
@@ -139,12 +144,12 @@ TEST(SolveQuadratic, ZeroAWritesNothing) {
 
 TEST(SolveQuadratic, OverflowAtAStoreKeepsTheEarlierStores) {
   struct Case {
-    Extended a, b, c;
+    mpq_class a, b, c;
     int storedBeforeFailure;  // of p, q, D
   } cases[] = {
-      {1e-30L, 1e10L, 0, 0},                    // p = 1e40
-      {1e-30L, 0, 1e10L, 1},                    // q = 1e40
-      {1, 27000000000000000000.0L, 0, 2},       // D = 1.8e38
+      {Dec("1e-30"), Dec("1e10"), 0, 0},                    // p = 1e40
+      {Dec("1e-30"), 0, Dec("1e10"), 1},                    // q = 1e40
+      {1, Dec("27000000000000000000"), 0, 2},       // D = 1.8e38
   };
   for (const auto& c : cases) {
     SolverValues values = Coefficients(c.a, c.b, c.c);
@@ -160,10 +165,11 @@ TEST(SolveQuadratic, OverflowAtAStoreKeepsTheEarlierStores) {
 }
 
 TEST(SolveQuadratic, JustInsideTheRangeStillSolves) {
-  SolverValues values = Coefficients(1, 26000000000000000000.0L, 0);
+  SolverValues values = Coefficients(1, Dec("26000000000000000000"), 0);
   ASSERT_EQ(SolveQuadratic(values), SolveOutcome::TwoRoots);
-  EXPECT_NEAR(static_cast<double>(Real6ToExtended(values.D)), 1.69e38, 0.01e38);
-  EXPECT_EQ(Real6ToExtended(values.x1), 0);
+  const mpq_class d = Exact(Real6ToExtended(values.D));
+  EXPECT_TRUE(d > Dec("1.68e38") && d < Dec("1.70e38")) << Sig17(d);
+  EXPECT_EQ(Exact(Real6ToExtended(values.x1)), 0);
 }
 
 TEST(ResetSolverValues, ZeroesTheInputsAndIntermediatesButNotTheRoots) {

@@ -1,11 +1,10 @@
 // FormatFloat("0.0000") on arbitrary ten-byte patterns, unnormals and pseudo-denormals
 // included. Checked: no more than 24 characters, only the characters the picture can write,
-// the control word untouched, and the text exactly the model's.
+// and the text exactly the model's.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "core/fpu.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/reference/reference_text.h"
 #include "text/format_float.h"
@@ -24,11 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&bits.signExponent, data + 8, 2);
   const char separator = size > 10 && (data[10] & 1) ? '.' : ',';
   DecimalSeparator = separator;
-  fpu::SetControlWord(fpu::kStandingControlWord);
 
   const std::string text = FormatFloat(kFourDecimals, FromBits(bits));
-  fuzz::Require(fpu::ControlWord() == fpu::kStandingControlWord, "control word changed");
-  fpu::ClearExceptions();
 
   const std::string pattern = reference::Hex(bits);
   fuzz::Require(!text.empty() && text.size() <= kLongestText,

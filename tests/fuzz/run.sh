@@ -3,7 +3,7 @@
 # bounded time on a copy of its seed corpus. Exits non-zero on any finding.
 #
 #   tests/fuzz/run.sh [build-dir] [seconds-per-target]
-# Defaults: <repo>/build-fuzz and 20 seconds (about a minute for the three targets).
+# Defaults: <repo>/build-fuzz and 20 seconds (about a minute and a half for the targets).
 set -eu
 
 fuzz_dir=$(cd "$(dirname "$0")" && pwd)
@@ -15,7 +15,9 @@ CXX=${CXX:-clang++} cmake -S "$fuzz_dir/project" -B "$build" -DCMAKE_BUILD_TYPE=
 cmake --build "$build" -j2
 
 status=0
-for target in str_to_float format_float cli_lines; do
+targets="str_to_float format_float cli_lines"
+case $(uname -m) in x86_64) targets="$targets extended_x87" ;; esac  # needs the x87
+for target in $targets; do
   corpus="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
@@ -24,6 +26,7 @@ for target in str_to_float format_float cli_lines; do
     str_to_float) max_len=4200 ;;   # past the 4061-character message limit
     format_float) max_len=11 ;;     # ten bytes of a pattern and one for the separator
     cli_lines) max_len=8192 ;;
+    extended_x87) max_len=20 ;;     # two ten-byte operands
   esac
   log="$build/$target.log"
   if "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \

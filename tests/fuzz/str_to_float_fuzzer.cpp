@@ -1,33 +1,49 @@
-// StrToFloat on arbitrary bytes. Byte 0 picks the separator (bits 0-2), the caller's control
-// word (bits 3-5) and whether flags are pending before the call (bit 7); the rest is the
-// text. Checked: the caller's control word comes back unchanged, no exception flag is left
-// pending, and the result or the message is exactly the model's.
+// StrToFloat on arbitrary bytes. Byte 0 picks the separator (bits 0-2), the x87 control word
+// in force (bits 3-5) and whether x87 flags are pending before the call (bit 7); the rest is
+// the text. Checked: the result or the message is exactly the model's, whatever the x87 is
+// set to, and the x87's control word and flags are left as they were (on x86-64).
 #include <cstdint>
 #include <string_view>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
 #include "text/str_to_float.h"
+#if defined(__x86_64__)
+#include "tests/support/x87.h"
+#endif
 
 using namespace velmor;
 
 namespace {
 
-// Callers' control words: every exception stays masked, precision and rounding vary.
-constexpr std::uint16_t kCallerControlWords[] = {0x037F, 0x027F, 0x007F, 0x077F, 0x0B7F, 0x0F7F,
-                                                 fpu::kStandingControlWord};
 // Odd separators too: velmor-cli accepts any printable ASCII character as the symbol.
 constexpr char kSeparators[] = {',', '.', ';', 'x', 'E', '5', '-', ' '};
 
-// Leaves an overflow and an inexact flag pending, as a caller's earlier work might.
-void RaisePendingFlags() {
-  volatile long double big = 1e4000L;
-  volatile long double product = big * big;
-  (void)product;
+#if defined(__x86_64__)
+// x87 control words: every exception stays masked, precision and rounding vary.
+constexpr std::uint16_t kControlWords[] = {0x037F, 0x027F, 0x007F, 0x077F, 0x0B7F, 0x0F7F, 0x037F};
+
+// Sets the x87 as the byte asks; pending flags: an overflow and an inexact, as earlier work
+// might leave them.
+void PrepareX87(std::uint8_t setup) {
+  x87::SetControlWord(x87::kStandingControlWord);
+  if (setup & 0x80) x87::Multiply({~std::uint64_t{0}, 0x7FFE}, {~std::uint64_t{0}, 0x7FFE});
+  x87::SetControlWord(kControlWords[(setup >> 3) % 7]);
 }
+
+std::uint32_t X87State() { return std::uint32_t{x87::ControlWord()} << 16 | (x87::StatusWord() & 0x3F); }
+
+void RestoreX87() {
+  x87::ClearExceptions();
+  x87::SetControlWord(x87::kStandingControlWord);
+}
+#else
+void PrepareX87(std::uint8_t) {}
+std::uint32_t X87State() { return 0; }
+void RestoreX87() {}
+#endif
 
 }  // namespace
 
@@ -36,12 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t setup = data[0];
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const char separator = kSeparators[setup & 7];
-  const std::uint16_t callerControl = kCallerControlWords[(setup >> 3) % 7];
 
   DecimalSeparator = separator;
-  fpu::ClearExceptions();
-  fpu::SetControlWord(callerControl);
-  if (setup & 0x80) RaisePendingFlags();
+  PrepareX87(setup);
+  const std::uint32_t stateBefore = X87State();
 
   bool ok = true;
   ExtendedBits value{};
@@ -52,13 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ok = false;
     message = e.Message();
   }
-  const std::uint16_t controlAfter = fpu::ControlWord();
-  const std::uint16_t pending = fpu::StatusWord() & 0x3F;
-  fpu::ClearExceptions();
-  fpu::SetControlWord(fpu::kStandingControlWord);
+  const std::uint32_t stateAfter = X87State();
+  RestoreX87();
 
-  fuzz::Require(controlAfter == callerControl, "control word not restored");
-  fuzz::Require(pending == 0, "exception flag left pending");
+  fuzz::Require(stateAfter == stateBefore, "x87 control word or flags changed");
   const reference::ReadResult expected = reference::ReadNumber(text, separator);
   fuzz::Require(ok == expected.ok, ok ? "accepted a text the model refuses"
                                       : "refused a text the model accepts: " + message);

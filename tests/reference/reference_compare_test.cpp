@@ -14,7 +14,6 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "core/real6.h"
 #include "core/solver.h"
 #include "tests/reference/random_cases.h"
@@ -24,6 +23,9 @@
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 #include "text/str_to_float.h"
+#if defined(__x86_64__)
+#include "tests/support/x87.h"
+#endif
 
 namespace velmor::reference {
 namespace {
@@ -82,10 +84,26 @@ void RunCases(const std::string& group, long cases,
 class ReferenceComparison : public ::testing::Test {
  protected:
   void SetUp() override {
-    fpu::InitFloatingPoint();
     DecimalSeparator = ',';
   }
 };
+
+// The x87 state, where there is one: the conversions must leave it alone.
+std::uint16_t X87ControlWord() {
+#if defined(__x86_64__)
+  return x87::ControlWord();
+#else
+  return 0;
+#endif
+}
+
+std::uint16_t X87PendingFlags() {
+#if defined(__x86_64__)
+  return x87::StatusWord() & 0x3F;
+#else
+  return 0;
+#endif
+}
 
 std::string Show(ExtendedBits x) { return Hex(x); }
 
@@ -159,7 +177,7 @@ TEST_F(ReferenceComparison, Real6WideningAndRoundTrip) {
 
 std::string CompareRead(std::string_view text, char separator, Tally& tally) {
   DecimalSeparator = separator;
-  const std::uint16_t controlBefore = fpu::ControlWord();
+  const std::uint16_t controlBefore = X87ControlWord();
   const ReadResult expected = ReadNumber(text, separator);
   ++tally[expected.ok ? "accepted" : expected.message.front() == '\'' ? "refused" : "refused-long"];
   bool ok = true;
@@ -171,8 +189,8 @@ std::string CompareRead(std::string_view text, char separator, Tally& tally) {
     ok = false;
     message = e.Message();
   }
-  const std::uint16_t controlAfter = fpu::ControlWord();
-  const std::uint16_t pending = fpu::StatusWord() & 0x3F;
+  const std::uint16_t controlAfter = X87ControlWord();
+  const std::uint16_t pending = X87PendingFlags();
   std::string what = "StrToFloat(" + Printable(text) + ") with separator '" +
                      std::string(1, separator) + "': ";
   if (controlAfter != controlBefore || pending != 0) {
@@ -315,9 +333,8 @@ TEST_F(ReferenceComparison, ScaleByPowerOfTen) {
     const auto n = static_cast<std::int32_t>(r.Between(-5119, 5119));
     Flags flags;
     const ExtendedBits expected = ScaleByPowerOfTen(m, n, flags);
-    fpu::ClearExceptions();
-    const ExtendedBits production = BitsOf(velmor::ScaleByPowerOfTen(FromBits(m), n));
-    fpu::ClearExceptions();
+    ExtendedStatus status;
+    const ExtendedBits production = BitsOf(velmor::ScaleByPowerOfTen(FromBits(m), n, status));
     if (production == expected) return {};
     return "ScaleByPowerOfTen(" + Show(m) + ", " + std::to_string(n) + "): model " +
            Show(expected) + ", production " + Show(production);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -12,7 +11,15 @@
 namespace velmor {
 namespace {
 
+using testing::Dec;
+using testing::Exact;
+using testing::Nearest;
 using testing::Pow2;
+
+constexpr Extended kLargest{ExtendedBits{~std::uint64_t{0}, 0x7FFE}};
+constexpr Extended kSmallestSubnormal{ExtendedBits{1, 0}};
+constexpr Extended kInfinity{ExtendedBits{std::uint64_t{1} << 63, 0x7FFF}};
+constexpr Extended kQuietNaN{ExtendedBits{std::uint64_t{3} << 62, 0x7FFF}};
 
 class FormatFloatTest : public ::testing::Test {
  protected:
@@ -26,53 +33,53 @@ TEST_F(FormatFloatTest, Table) {
     Extended value;
     const char* text;
   } cases[] = {
-      {0, "0,0000"},
-      {-0.0L, "0,0000"},
-      {1, "1,0000"},
-      {-1, "-1,0000"},
-      {1234.5L, "1234,5000"},
-      {0.05L, "0,0500"},
-      {2.0L / 3, "0,6667"},
-      {-2.0L / 3, "-0,6667"},
-      {0.99999L, "1,0000"},
-      {0.03125L, "0,0313"},  // halfway: away from zero
-      {-0.03125L, "-0,0313"},
-      {3.15625L, "3,1563"},
-      {-0.00007L, "-0,0001"},
-      {-0.000049L, "-0,0000"},  // 0.00001 <= |x| < 0.00005: the sign stays
-      {-0.00003L, "-0,0000"},
-      {-0.0000099L, "0,0000"},  // below 0.00001: plain zero
-      {Pow2(-128), "0,0000"},
-      {12345678901232.0L, "12345678901232,0000"},
-      {123456789012345678.0L, "123456789012345678,0000"},
-      {999999999999737856.0L, "999999999999737856,0000"},
-      {1000000000000786432.0L, "1,00000000000079E18"},
-      {-1000000000000786432.0L, "-1,00000000000079E18"},
-      {1e18L, "1E18"},
-      {1.5e20L, "1,5E20"},
-      {Pow2(60), "1,15292150460685E18"},
-      {Pow2(127) - Pow2(87), "1,70141183460314E38"},
+      {Extended(), "0,0000"},
+      {Negate(Extended()), "0,0000"},
+      {Nearest(Dec("1")), "1,0000"},
+      {Nearest(Dec("-1")), "-1,0000"},
+      {Nearest("1234.5"), "1234,5000"},
+      {Nearest("0.05"), "0,0500"},
+      {Nearest(mpq_class(2, 3)), "0,6667"},
+      {Nearest(mpq_class(-2, 3)), "-0,6667"},
+      {Nearest("0.99999"), "1,0000"},
+      {Nearest("0.03125"), "0,0313"},  // halfway: away from zero
+      {Nearest("-0.03125"), "-0,0313"},
+      {Nearest("3.15625"), "3,1563"},
+      {Nearest("-0.00007"), "-0,0001"},
+      {Nearest("-0.000049"), "-0,0000"},  // 0.00001 <= |x| < 0.00005: the sign stays
+      {Nearest("-0.00003"), "-0,0000"},
+      {Nearest("-0.0000099"), "0,0000"},  // below 0.00001: plain zero
+      {Nearest(Pow2(-128)), "0,0000"},
+      {Nearest("12345678901232.0"), "12345678901232,0000"},
+      {Nearest("123456789012345678.0"), "123456789012345678,0000"},
+      {Nearest("999999999999737856.0"), "999999999999737856,0000"},
+      {Nearest("1000000000000786432.0"), "1,00000000000079E18"},
+      {Nearest("-1000000000000786432.0"), "-1,00000000000079E18"},
+      {Nearest("1e18"), "1E18"},
+      {Nearest("1.5e20"), "1,5E20"},
+      {Nearest(Pow2(60)), "1,15292150460685E18"},
+      {Nearest(Pow2(127) - Pow2(87)), "1,70141183460314E38"},
       // 18 significant digits, then zeros.
-      {1234567890123456.7799L, "1234567890123456,7800"},
-      {999999999999999999.9L, "1E18"},  // the 18-digit form rounds up to 10^18
-      {std::numeric_limits<Extended>::max(), "1,18973149535723E4932"},
-      {std::numeric_limits<Extended>::denorm_min(), "0,0000"},
-      {-std::numeric_limits<Extended>::denorm_min(), "0,0000"},
-      {std::numeric_limits<Extended>::infinity(), "INF"},
-      {-std::numeric_limits<Extended>::infinity(), "INF"},
-      {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
-      {-std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
-      {0.00005L, "0,0001"},
-      {9.99995L, "10,0000"},
-      {-99999.99995L, "-100000,0000"},
+      {Nearest("1234567890123456.7799"), "1234567890123456,7800"},
+      {Nearest("999999999999999999.9"), "1E18"},  // the 18-digit form rounds up to 10^18
+      {kLargest, "1,18973149535723E4932"},
+      {kSmallestSubnormal, "0,0000"},
+      {Negate(kSmallestSubnormal), "0,0000"},
+      {kInfinity, "INF"},
+      {Negate(kInfinity), "INF"},
+      {kQuietNaN, "NAN"},
+      {Negate(kQuietNaN), "NAN"},
+      {Nearest("0.00005"), "0,0001"},
+      {Nearest("9.99995"), "10,0000"},
+      {Nearest("-99999.99995"), "-100000,0000"},
   };
   for (const auto& c : cases) EXPECT_EQ(Show(c.value), c.text);
 }
 
 TEST_F(FormatFloatTest, PointAsSeparator) {
   DecimalSeparator = '.';
-  EXPECT_EQ(Show(2.0L / 3), "0.6667");
-  EXPECT_EQ(Show(1.5e20L), "1.5E20");
+  EXPECT_EQ(Show(Nearest(mpq_class(2, 3))), "0.6667");
+  EXPECT_EQ(Show(Nearest("1.5e20")), "1.5E20");
 }
 
 TEST_F(FormatFloatTest, PatternsTheProcessorRefusesShowAsNaN) {
@@ -85,11 +92,11 @@ TEST_F(FormatFloatTest, PatternsTheProcessorRefusesShowAsNaN) {
 }
 
 TEST_F(FormatFloatTest, OtherPicturesAreRefused) {
-  EXPECT_THROW(FormatFloat("0.00", 1), std::invalid_argument);
+  EXPECT_THROW(FormatFloat("0.00", Nearest("1")), std::invalid_argument);
 }
 
 // Below 10^18 every stored value shows its exact value rounded to four places, halves away
-// from zero. Checked against long double arithmetic on values with few enough digits.
+// from zero. Checked against exact rational arithmetic.
 TEST_F(FormatFloatTest, StoredValuesShowTheirValueRoundedToFourPlaces) {
   DecimalSeparator = '.';
   std::mt19937_64 random(99);
@@ -97,20 +104,19 @@ TEST_F(FormatFloatTest, StoredValuesShowTheirValueRoundedToFourPlaces) {
     // Multiples of 1/2^k up to 10^13 are exact in 64 bits with k <= 19.
     const std::int64_t units = static_cast<std::int64_t>(random() % 2000000000000) - 1000000000000;
     const int k = static_cast<int>(random() % 12);
-    const Extended value = std::ldexp(static_cast<Extended>(units), -k);
     Real6 stored;
-    ExtendedToReal6(value, stored);
+    ExtendedToReal6(Nearest(mpq_class(units) * Pow2(-k)), stored);
     const Extended widened = Real6ToExtended(stored);
     // Exact four-place rounding of widened, halves away from zero, in integers of 1/10^4.
-    const Extended scaled = std::fabs(widened) * 10000;  // exact: at most 40 + 14 bits
-    Extended rounded = std::floor(scaled);
-    if (scaled - rounded >= 0.5L) rounded += 1;
+    const mpq_class exact = Exact(widened);
+    const mpq_class scaled = abs(exact) * 10000 + mpq_class(1, 2);
+    const mpz_class rounded = scaled.get_num() / scaled.get_den();
     char expected[64];
-    const long long whole = static_cast<long long>(rounded);
+    const long long whole = rounded.get_si();
     std::snprintf(expected, sizeof expected, "%s%lld.%04lld",
-                  widened < 0 && (rounded != 0 || std::fabs(widened) >= 0.00001L) ? "-" : "",
+                  exact < 0 && (rounded != 0 || abs(exact) >= Dec("0.00001")) ? "-" : "",
                   whole / 10000, whole % 10000);
-    ASSERT_EQ(Show(widened), expected) << static_cast<double>(widened);
+    ASSERT_EQ(Show(widened), expected) << testing::Sig17(exact);
   }
 }
 

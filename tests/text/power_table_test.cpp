@@ -56,16 +56,37 @@ TEST(PowersOfTen, EveryEntryIsTheExtendedNearestToTheExactPower) {
 }
 
 TEST(PowersOfTen, UpTo10To27AreExact) {
-  Extended exact = 1;
-  for (int i = 0; i <= 27; ++i, exact *= 10) EXPECT_EQ(kPowersOfTenSmall[i], exact) << i;
+  mpz_class exact = 1;
+  for (int i = 0; i <= 27; ++i, exact *= 10) {
+    const ExtendedBits& bits = kPowersOfTenSmall[i].bits();
+    mpz_class significand;
+    mpz_import(significand.get_mpz_t(), 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
+    const int shift = bits.biasedExponent() - kExtendedBias - 63;
+    EXPECT_EQ(shift >= 0 ? mpz_class(significand << shift) : mpz_class(significand >> -shift), exact) << i;
+    if (shift < 0) {
+      EXPECT_EQ(mpz_class(significand >> -shift << -shift), significand) << i;  // no bits lost
+    }
+  }
 }
 
 TEST(PowersOfTen, ScalingUsesTheThreeFactorsInOrder) {
+  const auto scaled = [](std::uint64_t m, std::int32_t n) {
+    ExtendedStatus status;
+    return ScaleByPowerOfTen(FromUnsigned(m), n, status).bits();
+  };
+  const auto times = [](Extended a, Extended b) {
+    ExtendedStatus status;
+    return Multiply(a, b, status);
+  };
+  const auto over = [](Extended a, Extended b) {
+    ExtendedStatus status;
+    return Divide(a, b, status);
+  };
   // 10^-4999: divided by 10^7, by 10^384, by 10^4608, each rounded.
-  EXPECT_EQ(ScaleByPowerOfTen(1, -4999), ((1.0L / kPowersOfTenSmall[7]) / kPowersOfTen32[12]) / kPowersOfTen512[9]);
-  EXPECT_EQ(ScaleByPowerOfTen(3, 545), ((3.0L * kPowersOfTenSmall[1]) * kPowersOfTen32[1]) * kPowersOfTen512[1]);
-  EXPECT_EQ(ScaleByPowerOfTen(3, 512), 3.0L * kPowersOfTen512[1]);
-  EXPECT_EQ(ScaleByPowerOfTen(5, 0), 5);
+  EXPECT_EQ(scaled(1, -4999), over(over(over(FromUnsigned(1), kPowersOfTenSmall[7]), kPowersOfTen32[12]), kPowersOfTen512[9]).bits());
+  EXPECT_EQ(scaled(3, 545), times(times(times(FromUnsigned(3), kPowersOfTenSmall[1]), kPowersOfTen32[1]), kPowersOfTen512[1]).bits());
+  EXPECT_EQ(scaled(3, 512), times(FromUnsigned(3), kPowersOfTen512[1]).bits());
+  EXPECT_EQ(scaled(5, 0), FromUnsigned(5).bits());
 }
 
 }  // namespace

@@ -1,19 +1,41 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/fpu.h"
 #include "support/extended_literals.h"
+#include "tests/reference/exact_extended.h"
+#include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
 #include "text/str_to_float.h"
+#if defined(__x86_64__)
+#include "support/x87.h"
+#endif
 
 namespace velmor {
 namespace {
 
-using testing::Pow2;
+using testing::Dec;
+using testing::Exact;
+using testing::Nearest;
+
+// One operation of the exact model, rounded once as Extended.
+ExtendedBits Divided(ExtendedBits a, ExtendedBits b) {
+  reference::Flags flags;
+  return reference::Divide(a, b, flags);
+}
+ExtendedBits Multiplied(ExtendedBits a, ExtendedBits b) {
+  reference::Flags flags;
+  return reference::Multiply(a, b, flags);
+}
+ExtendedBits Added(ExtendedBits a, ExtendedBits b) {
+  reference::Flags flags;
+  return reference::Add(a, b, flags);
+}
+ExtendedBits PowerOfTen(int k) { return reference::NearestPowerOfTen(k); }
+ExtendedBits Integer(const char* digits) { return reference::NearestExtended(mpq_class(mpz_class(digits, 10))); }
 
 class StrToFloatTest : public ::testing::Test {
  protected:
@@ -34,41 +56,40 @@ class StrToFloatTest : public ::testing::Test {
 TEST_F(StrToFloatTest, ValidTexts) {
   const struct {
     const char* text;
-    Extended value;
+    mpq_class value;
   } cases[] = {
       {"5", 5},
       {"  5 ", 5},
       {"+5", 5},
       {"-5", -5},
-      {",5", 0.5L},
+      {",5", Dec("0.5")},
       {"5,", 5},
       {",", 0},
-      {"1,5", 1.5L},
+      {"1,5", Dec("1.5")},
       {"1E", 1},
       {"1e+", 1},
       {"1e-", 1},
       {"2,5E+3", 2500},
-      {"1e-3", 0.001L},  // one rounding: the nearest Extended
+      {"1e-3", Exact(Nearest(Dec("0.001")))},  // one rounding: the nearest Extended
       {",E5", 0},
       {"1E-4999", 0},
-      {"1234567890123456789", 1234567890123456789.0L},
-      {"9999999999999999999", 9999999999999999999.0L},
+      {"1234567890123456789", Dec("1234567890123456789")},
+      {"9999999999999999999", Dec("9999999999999999999")},
       {"0,000000000000000000000000000000000000000001E42", 1},
-      {"12345678901234567890", 12345678901234567890.0L},  // 2^64 > M: still exact here
+      {"12345678901234567890", Dec("12345678901234567890")},  // 2^64 > M: still exact here
       {"0001", 1},
       {"1e0000000", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
-  EXPECT_NEAR(static_cast<double>(StrToFloat("1,1E4932") / 1e4932L), 1.1, 1e-15);
+  for (const auto& c : cases) EXPECT_EQ(Exact(StrToFloat(c.text)), c.value) << c.text;
+  const mpq_class ratio = Exact(StrToFloat("1,1E4932")) / Dec("1e4932");
+  EXPECT_LT(abs(ratio - Dec("1.1")), Dec("1e-15"));
 }
 
 TEST_F(StrToFloatTest, MinusBeforeZeroGivesNegativeZero) {
   for (const char* text : {"-,", "-0", "-0,000", "-0E99"}) {
-    const Extended value = StrToFloat(text);
-    EXPECT_EQ(value, 0) << text;
-    EXPECT_TRUE(std::signbit(value)) << text;
+    EXPECT_EQ(StrToFloat(text), Negate(Extended())) << text;
   }
-  EXPECT_FALSE(std::signbit(StrToFloat(",")));
+  EXPECT_EQ(StrToFloat(","), Extended());
 }
 
 TEST_F(StrToFloatTest, InvalidTextsEchoTheTextUnchanged) {
@@ -88,30 +109,59 @@ TEST_F(StrToFloatTest, NulBytesAndInvalidUtf8AreRefusedAndShownSafely) {
 
 TEST_F(StrToFloatTest, SeparatorIsTheCurrentDecimalSymbol) {
   DecimalSeparator = '.';
-  EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+  EXPECT_EQ(Exact(StrToFloat("1.5")), Dec("1.5"));
   EXPECT_NE(FailureOf("1,5"), "");
 }
 
 TEST_F(StrToFloatTest, ManyDigitsRoundAtEveryStep) {
   // 20 nines: the first 19 are exact, then M * 10 and M + 9 round once each.
-  const Extended step = 9999999999999999999.0L * 10;
-  EXPECT_EQ(StrToFloat("99999999999999999999"), step + 9);
+  const ExtendedBits step = Multiplied(Integer("9999999999999999999"), Integer("10"));
+  EXPECT_EQ(StrToFloatBits("99999999999999999999"), Added(step, Integer("9")));
   // Digits far beyond the precision still count, and the scale divides afterwards.
-  EXPECT_EQ(StrToFloat("1" + std::string(27, '0') + "E-27"), 1);
+  EXPECT_EQ(Exact(StrToFloat("1" + std::string(27, '0') + "E-27")), 1);
   // More than about 4932 digits overflow the accumulation even when scaled back.
   EXPECT_NE(FailureOf(std::string(4940, '9') + "E-4000"), "");
   EXPECT_NE(FailureOf("," + std::string(4940, '9')), "");
   // At n <= -5120 the result is zero whatever the digits.
-  EXPECT_EQ(StrToFloat("," + std::string(5119, '0') + "1E0"), 0);
-  EXPECT_EQ(StrToFloat("0," + std::string(5119, '0') + "9"), 0);
+  EXPECT_EQ(StrToFloat("," + std::string(5119, '0') + "1E0"), Extended());
+  EXPECT_EQ(StrToFloat("0," + std::string(5119, '0') + "9"), Extended());
+}
+
+// Once the accumulated mantissa overflows, the failure is certain: the digits after it are
+// only checked, not computed. A text of 4 million 1s then costs about what 4 million 0s cost
+// (which never leave the integer stretch); computing every digit would cost ten times more.
+TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
+  const std::string ones(4000000, '1'), zeros(4000000, '0');
+  EXPECT_EQ(FailureOf(ones), "Format-Ergebnis länger als 4096 Zeichen");
+  EXPECT_EQ(StrToFloat(zeros), Extended());
+  // The overflow is found where it happens: 4934 ones overflow (1.1 * 10^4933), 4933 do not.
+  EXPECT_NE(FailureOf(std::string(4934, '1')), "");
+  EXPECT_EQ(FailureOf(std::string(4933, '1')), "");
+  const auto fastest = [](const std::string& text) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 5; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      try {
+        StrToFloat(text);
+      } catch (const EConvertError&) {
+      }
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return best;
+  };
+  const auto onesTime = fastest(ones), zerosTime = fastest(zeros);
+  EXPECT_LT(onesTime, 4 * zerosTime + std::chrono::milliseconds(2))
+      << std::chrono::duration<double, std::milli>(onesTime).count() << " ms against "
+      << std::chrono::duration<double, std::milli>(zerosTime).count() << " ms";
 }
 
 TEST_F(StrToFloatTest, ScalesByThreeFactorsInTurn) {
   // 10^-4999: 1 / 10^7 / 10^(32*12) / 10^4608, each rounded; the result is subnormal.
-  const Extended expected = ((1.0L / 1e7L) / 1e384L) / 1e4608L;
-  EXPECT_EQ(StrToFloat("1E-4999"), expected);
-  EXPECT_EQ(StrToFloat("3E4000"), ((3.0L * 1e0L) * 1e416L) * 1e3584L);
-  EXPECT_EQ(StrToFloat("7E-37"), (7.0L / 1e5L) / 1e32L);
+  const ExtendedBits expected = Divided(Divided(Divided(Integer("1"), PowerOfTen(7)), PowerOfTen(384)), PowerOfTen(4608));
+  EXPECT_EQ(StrToFloatBits("1E-4999"), expected);
+  EXPECT_EQ(StrToFloatBits("3E4000"),
+            Multiplied(Multiplied(Multiplied(Integer("3"), PowerOfTen(0)), PowerOfTen(416)), PowerOfTen(3584)));
+  EXPECT_EQ(StrToFloatBits("7E-37"), Divided(Divided(Integer("7"), PowerOfTen(5)), PowerOfTen(32)));
 }
 
 TEST_F(StrToFloatTest, MessageFitsAt4061CharactersAndNotAt4062) {
@@ -124,45 +174,46 @@ TEST_F(StrToFloatTest, MessageFitsAt4061CharactersAndNotAt4062) {
   EXPECT_EQ(FailureOf(umlauts + "ö"), "Format-Ergebnis länger als 4096 Zeichen");
 }
 
-// The caller's control word comes back unchanged and no flag is left pending, on success
-// and on failure; the conversion itself always runs with 64 bits, to nearest.
-TEST_F(StrToFloatTest, CallersFloatingPointStateIsRestored) {
-  const std::uint16_t original = fpu::ControlWord();
-  const std::uint16_t callers[] = {
-      fpu::kStandingControlWord,
+#if defined(__x86_64__)
+// Whatever the x87 is set to, the digits are the same, and the conversion leaves its control
+// word and flags alone: it does not use the unit at all.
+TEST_F(StrToFloatTest, HardwareFloatingPointStateNeitherMattersNorChanges) {
+  const std::uint16_t original = x87::ControlWord();
+  const std::uint16_t settings[] = {
+      x87::kStandingControlWord,
       0x0E7F,  // 53-bit precision, rounding toward zero, all masked
       0x067F,  // 24-bit precision, rounding down
       0x0372,  // overflow, division by zero and invalid unmasked
   };
-  for (std::uint16_t cw : callers) {
-    for (const char* text : {"1234567890123456789", "1E4999", "x", "1,1E4932", "1E-4999"}) {
-      fpu::ClearExceptions();
-      if ((cw & fpu::kAllExceptionsMasked) == fpu::kAllExceptionsMasked) {
-        // Leave overflow and inexact pending (never under unmasked traps: that would fire).
-        volatile Extended huge = std::numeric_limits<Extended>::max();
-        volatile Extended pending = huge * 2;
-        (void)pending;
-      }
-      fpu::SetControlWord(cw);
-      Extended value = 0;
+  for (std::uint16_t cw : settings) {
+    for (const char* text : {"1234567890123456789", "1E4999", "x", "1,1E4932", "1E-4999", "0,1"}) {
+      x87::SetControlWord(x87::kStandingControlWord);
+      const ExtendedBits pending = x87::Multiply({~std::uint64_t{0}, 0x7FFE}, {~std::uint64_t{0}, 0x7FFE}).bits;
+      (void)pending;  // overflow and inexact now pending
+      x87::SetControlWord(cw);
+      const std::uint16_t flagsBefore = x87::StatusWord() & 0x3F;
+      ExtendedBits value{};
       bool failed = false;
       try {
-        value = StrToFloat(text);
+        value = StrToFloatBits(text);
       } catch (const EConvertError&) {
         failed = true;
       }
-      const std::uint16_t after = fpu::ControlWord();
-      const std::uint16_t flags = fpu::StatusWord() & 0x3F;
-      fpu::SetControlWord(original);
+      const std::uint16_t after = x87::ControlWord();
+      const std::uint16_t flagsAfter = x87::StatusWord() & 0x3F;
+      x87::ClearExceptions();
+      x87::SetControlWord(original);
       EXPECT_EQ(after, cw) << text;
-      EXPECT_EQ(flags, 0) << text;
-      if (std::string(text) == "1234567890123456789") {
-        EXPECT_EQ(value, 1234567890123456789.0L) << std::hex << cw;
+      EXPECT_EQ(flagsAfter, flagsBefore) << text;
+      const reference::ReadResult expected = reference::ReadNumber(text, ',');
+      EXPECT_EQ(failed, !expected.ok) << text;
+      if (expected.ok) {
+        EXPECT_EQ(value, expected.value) << text << " under " << std::hex << cw;
       }
-      EXPECT_EQ(failed, std::string(text) == "1E4999" || std::string(text) == "x") << text;
     }
   }
 }
+#endif
 
 }  // namespace
 }  // namespace velmor

@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "core/fpu.h"
 #include "text/format_float.h"
 #include "text/number_settings.h"
 
@@ -22,7 +21,6 @@ struct LineCase {
 class CliLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fpu::InitFloatingPoint();
     saved_ = DecimalSeparator;
     DecimalSeparator = ',';
   }

@@ -1,5 +1,6 @@
 // "Lösung" and "Neue Rechnung" on the real window: every path of the solve command, with
 // what it shows in which box and what it leaves in the fields and the stored values.
+#include <cmath>
 #include <QTest>
 
 #include "core/exceptions.h"
@@ -33,7 +34,13 @@ class CommandsTest : public QObject {
   QStringList Results() const {
     return {form->Label12->text(), form->Label13->text(), form->Label14->text(), form->Label15->text()};
   }
-  double Stored(const Real6& value) const { return static_cast<double>(Real6ToExtended(value)); }
+  // A stored value as a double: its 40-bit significand fits exactly.
+  double Stored(const Real6& value) const {
+    const ExtendedBits bits = Real6ToExtendedBits(value);
+    if (bits.biasedExponent() == 0) return 0.0;
+    const double magnitude = std::ldexp(static_cast<double>(bits.significand), bits.biasedExponent() - kExtendedBias - 63);
+    return bits.negative() ? -magnitude : magnitude;
+  }
 
  private slots:
   void initTestCase() { DecimalSeparator = '.'; }

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/fpu.h"
 #include "ui/t_application.h"
 
 namespace velmor::test {
@@ -78,7 +77,6 @@ class ModalBoxAnswerer : public QObject {
 
 // Creates our application object (with the message guard) before the tests run.
 inline int RunUiTests(QObject* tests, int argc, char** argv) {
-  fpu::InitFloatingPoint();
   Application = new TApplication(argc, argv);
   const int failures = QTest::qExec(tests, argc, argv);
   delete Application;
