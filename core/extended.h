@@ -10,7 +10,8 @@
 // are treated as the 80-bit hardware format treats them with every exception masked:
 //   - an invalid operation gives the default NaN (negative, significand C000000000000000);
 //   - a NaN operand comes back quiet (a signalling one also raises invalid); of two NaNs
-//     the one with the larger significand is the result;
+//     a quiet one wins over a signalling one, then the larger significand, then the
+//     positive sign;
 //   - unnormals, pseudo-infinities and pseudo-NaNs (integer bit clear under a non-zero
 //     exponent field) are invalid operands;
 //   - denormals and pseudo-denormals (exponent field 0) are operands of exponent 1 and

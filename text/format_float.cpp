@@ -14,10 +14,11 @@ constexpr int kFormDigits = 18;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 
 // s / 10 rounded to Extended, then to an integer (ties to even), for an integer
-// 10^18 <= s < 2^64, done on the integer itself. The quotient's integer part has at most 61 bits, so the 64-bit
-// significand keeps at least three places of r/10 (r = s mod 10); no r other than 5 rounds
-// to one half there (0.4 -> 0.375 or 0.4375, 0.6 -> 0.5625 or 0.625, ...) nor up to the
-// next integer, so the second rounding sees what the exact remainder would show.
+// 10^18 <= s < 2^64, done on the integer itself. The quotient's integer part has at most 61
+// bits, so the 64-bit significand keeps at least three places of r/10 (r = s mod 10); no r
+// other than 5 rounds to one half there (0.4 -> 0.375 or 0.4375, 0.6 -> 0.5625 or 0.625,
+// ...) nor up to the next integer, so the second rounding sees what the exact remainder
+// would show.
 std::uint64_t DivideByTenAndRound(std::uint64_t s) {
   const std::uint64_t q = s / 10, r = s % 10;
   return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
@@ -57,8 +58,7 @@ struct DecimalForm {
 enum class Special { None, Infinity, NaN };
 
 // Infinities and NaNs by their exponent field of all ones; a pattern whose integer bit is
-// clear under a non-zero exponent field is no valid operand, so it shows
-// as NaN too.
+// clear under a non-zero exponent field is no valid operand, so it shows as NaN too.
 Special Classify(const ExtendedBits& bits) {
   constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   if (bits.biasedExponent() == 0) return Special::None;
@@ -88,7 +88,8 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   // stays inside the normal range for every exponent (a test goes through all of them).
   ExtendedStatus status;
   const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
-  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status), status));
+  const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
+  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(scaled, status));
   if (s >= kTenTo18) {
     s = DivideByTenAndRound(s);
     ++exponent;

@@ -66,8 +66,8 @@ constexpr Extended kDigitValues[10] = {FromUnsigned(0), FromUnsigned(1), FromUns
 // many digits went in.
 std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
   std::size_t i = 0;
-  // Nineteen digits never reach 2^64, whatever M was below 10 (M = 0 or a leading digit run
-  // that stopped here): only the digits after them need the overflow check.
+  // From M = 0, nineteen digits stay below 10^19 < 2^64: only the digits after them need the
+  // overflow check.
   if (m == 0) {
     const std::size_t quick = std::min<std::size_t>(digits.size(), 19);
     for (; i < quick; ++i) m = m * 10 + static_cast<unsigned>(digits[i] - '0');

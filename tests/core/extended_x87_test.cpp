@@ -279,7 +279,8 @@ TEST_F(ExtendedAgainstX87, Compare) {
 TEST_F(ExtendedAgainstX87, ConversionFromIntegers) {
   RunPairs("integer", [](Random& r) -> std::string {
     const auto value = static_cast<std::int64_t>(Significand(r) >> r.Below(64));
-    const std::int64_t signedValue = r.Percent(50) ? value : -value;
+    // Negated as an unsigned number: the most negative integer comes out as itself.
+    const auto signedValue = r.Percent(50) ? value : static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(value));
     const ExtendedBits expected = x87::FromLongDouble(static_cast<long double>(signedValue));
     if (FromInteger(signedValue).bits() == expected &&
         (signedValue < 0 || FromUnsigned(static_cast<std::uint64_t>(signedValue)).bits() == expected))
