@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Runs two builds of velmor-cli on the fixed corpus in corpus/ and fails unless they print
+# the same bytes: standard output, standard error and exit code, for every subcommand, both
+# decimal symbols, --values and --naive-roots.
+#
+#   tests/cross/compare_cli.sh REFERENCE_CLI CANDIDATE_CLI
+#
+# Either program may be a wrapper that starts the real one, e.g. the velmor-cli-emulated
+# that a cross build writes beside its velmor-cli.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 REFERENCE_CLI CANDIDATE_CLI" >&2
+  exit 2
+fi
+reference=$1
+candidate=$2
+corpus=$(cd "$(dirname "$0")/corpus" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The corpus is written with "."; for "," both marks trade places, so a text that was
+# valid stays valid and one with the wrong mark stays wrong.
+for name in solve read format; do
+  cp "$corpus/$name.txt" "$work/$name.dot"
+  LC_ALL=C tr '.,' ',.' <"$corpus/$name.txt" >"$work/$name.comma"
+done
+
+# Each run: input file, expected exit code, then the arguments.
+runs=(
+  "solve.dot     0 solve --separator ."
+  "solve.comma   0 solve --separator ,"
+  "solve.dot     0 solve --values --separator ."
+  "solve.comma   0 solve --values --naive-roots --separator ,"
+  "solve.dot     0 solve --naive-roots --separator ."
+  "solve.dot     0 solve"
+  "read.dot      0 read --separator ."
+  "read.comma    0 read --separator ,"
+  "format.dot    0 format --separator ."
+  "format.comma  0 format --separator ,"
+  "solve.dot     2 solve --separator .."
+)
+
+# Runs one program on one input, leaving out, err and the exit code under $work/$2.
+run_one() {
+  local program=$1 tag=$2 input=$3
+  shift 3
+  local code=0
+  LC_ALL=C.UTF-8 "$program" "$@" <"$work/$input" >"$work/$tag.out" 2>"$work/$tag.err" || code=$?
+  echo "$code" >"$work/$tag.code"
+}
+
+failures=0
+lines=0
+for run in "${runs[@]}"; do
+  read -r input expected arguments <<<"$run"
+  read -ra argv <<<"$arguments"
+  run_one "$reference" reference "$input" "${argv[@]}"
+  run_one "$candidate" candidate "$input" "${argv[@]}"
+  label="velmor-cli $arguments < $input"
+  # Both must exit as expected and, on success, answer every input line: two programs that
+  # fail alike would otherwise agree.
+  for side in reference candidate; do
+    code=$(cat "$work/$side.code")
+    if [ "$code" != "$expected" ]; then
+      echo "FAIL $label: $side exited with $code, expected $expected" >&2
+      sed -n 1,5p "$work/$side.err" >&2
+      failures=$((failures + 1))
+    elif [ "$expected" = 0 ] && [ "$(wc -l <"$work/$side.out")" != "$(wc -l <"$work/$input")" ]; then
+      echo "FAIL $label: $side wrote $(wc -l <"$work/$side.out") lines for $(wc -l <"$work/$input")" >&2
+      failures=$((failures + 1))
+    fi
+  done
+  for stream in out err code; do
+    if ! cmp -s "$work/reference.$stream" "$work/candidate.$stream"; then
+      echo "FAIL $label: the $stream differs (< reference, > candidate)" >&2
+      diff -a "$work/reference.$stream" "$work/candidate.$stream" | head -20 >&2 || true
+      failures=$((failures + 1))
+    fi
+  done
+  lines=$((lines + $(wc -l <"$work/$input")))
+done
+
+if ((failures > 0)); then
+  echo "compare_cli: $failures differences in ${#runs[@]} runs" >&2
+  exit 1
+fi
+echo "compare_cli: ${#runs[@]} runs, $lines input lines, identical output"
