@@ -11,6 +11,10 @@
 # reported; on a busy machine the processor time is the steadier figure. With several
 # programs, each is also given as a ratio of its times to the first one's. The output of
 # each run is checked for one line per input line.
+#
+# Without programs named, the C-library peer (bench/textbook_cli: strtold, the textbook
+# formula in long double, snprintf, the same line loop) runs first and velmor-cli second, so
+# that velmor-cli's "ratio to the first" is its time as a share of the peer's.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,7 +28,9 @@ while getopts n:r: flag; do
   esac
 done
 shift $((OPTIND - 1))
-if (($# == 0)); then set -- "$root/build/velmor-cli"; fi
+if (($# == 0)); then
+  set -- "$root/build/bench/textbook_cli/velmor-textbook-cli" "$root/build/velmor-cli"
+fi
 
 for cli in "$@"; do
   if [[ ! -x $cli ]]; then

@@ -122,8 +122,10 @@ constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
 // `wide` with its top bit set; the bits below its upper 64 may be jammed (any non-zero
 // pattern below the rounding position stands for "something"). Rounds to a 64-bit
 // significand, to nearest with ties to even; below the normal range on the subnormal grid,
-// above it to infinity.
-Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
+// above it to infinity. Inlined into each operation: it is the common tail of all of them,
+// and a call there costs as much as the rounding.
+[[gnu::always_inline]] inline Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide,
+                                                    ExtendedStatus& status) {
   if (exponent <= 0) {
     // Tiny: the underflow flag goes with a loss of accuracy. A value that rounds up to the
     // smallest normal number at full precision does not count as tiny.
@@ -203,13 +205,19 @@ Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, E
 }
 
 // The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its top
-// bit set and a dividend below divisor * 2^64 (so the quotient fits). Long division in two
-// digits of 32 bits, each estimated from the divisor's upper digit and corrected (at most
-// twice); quicker than a general 128-bit division.
+// bit set and a dividend below divisor * 2^64 (so the quotient fits). On x86-64 that is the
+// processor's one 128-by-64-bit integer division. Elsewhere: long division in two digits of
+// 32 bits, each estimated from the divisor's upper digit and corrected (at most twice);
+// quicker than a general 128-bit division. Both are exact: the same quotient and remainder.
 std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
-  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
   const std::uint64_t high = static_cast<std::uint64_t>(dividend >> 64);
   const std::uint64_t low = static_cast<std::uint64_t>(dividend);
+#if defined(__x86_64__)
+  std::uint64_t quotient;
+  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
+  return quotient;
+#else
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
   const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
   // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
   const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
@@ -227,6 +235,7 @@ std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& re
   const std::uint64_t q1 = digit(high, low >> 32, middle);
   const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
   return q1 << 32 | q0;
+#endif
 }
 
 // floor(sqrt(n)) for 2^126 <= n < 2^128: a table estimate of the root of the upper half,

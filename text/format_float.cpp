@@ -206,8 +206,9 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
   }
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
   // even when the units come out 0 (0.00001 <= |x| < 0.00005).
-  std::uint64_t units = form.s / kPowersOfTen[kFormDigits - k];
-  if (form.s / kPowersOfTen[kFormDigits - k - 1] % 10 >= 5) ++units;
+  const std::uint64_t withDropped = form.s / kPowersOfTen[kFormDigits - k - 1];  // one digit more
+  std::uint64_t units = withDropped / 10;
+  if (withDropped % 10 >= 5) ++units;
   return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000));
 }
 
