@@ -19,7 +19,14 @@ struct NumberText {
   std::string_view integerDigits;
   std::string_view fractionDigits;
   std::int32_t exponent = 0;  // 0..4999
+  // The first (up to) 19 mantissa digits, integer digits then fraction digits, as an integer:
+  // gathered while the syntax is read, so that the common short texts are passed over once.
+  std::uint64_t leading = 0;
+  std::size_t leadingCount = 0;
 };
+
+// From 0, nineteen digits stay below 10^19 < 2^64: M * 10 + d cannot overflow on the way.
+constexpr std::size_t kDigitsWithoutOverflow = 19;
 
 // Reads the syntax; false when the text is no number.
 bool Parse(std::string_view text, char separator, NumberText& number) {
@@ -27,7 +34,12 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
   const std::size_t end = text.size();
   const auto takeDigits = [&] {
     const std::size_t start = i;
-    while (i < end && IsDigit(text[i])) ++i;
+    for (; i < end && IsDigit(text[i]); ++i) {
+      if (number.leadingCount < kDigitsWithoutOverflow) {
+        number.leading = number.leading * 10 + static_cast<unsigned>(text[i] - '0');
+        ++number.leadingCount;
+      }
+    }
     return text.substr(start, i - start);
   };
 
@@ -66,10 +78,9 @@ constexpr Extended kDigitValues[10] = {FromUnsigned(0), FromUnsigned(1), FromUns
 // many digits went in.
 std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
   std::size_t i = 0;
-  // From M = 0, nineteen digits stay below 10^19 < 2^64: only the digits after them need the
-  // overflow check.
+  // From M = 0 only the digits after the first nineteen need the overflow check.
   if (m == 0) {
-    const std::size_t quick = std::min<std::size_t>(digits.size(), 19);
+    const std::size_t quick = std::min<std::size_t>(digits.size(), kDigitsWithoutOverflow);
     for (; i < quick; ++i) m = m * 10 + static_cast<unsigned>(digits[i] - '0');
   }
   for (; i < digits.size(); ++i) {
@@ -84,11 +95,14 @@ std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
 
 // M = M * 10 + d for every digit of the mantissa, before and after the separator alike, each
 // operation rounded to Extended. While M stays below 2^64 both operations are exact, so that
-// stretch is done in a 64-bit integer.
+// stretch is done in a 64-bit integer, starting from the digits the syntax check gathered.
 // Once an operation overflows, the conversion has failed whatever follows, so the remaining
 // digits are not worked through: the cost per digit stays flat however long the text is.
-Extended Accumulate(std::string_view integerDigits, std::string_view fractionDigits, ExtendedStatus& status) {
-  std::uint64_t exact = 0;
+Extended Accumulate(const NumberText& number, ExtendedStatus& status) {
+  std::uint64_t exact = number.leading;
+  const std::size_t gatheredInteger = std::min(number.leadingCount, number.integerDigits.size());
+  const std::string_view integerDigits = number.integerDigits.substr(gatheredInteger);
+  const std::string_view fractionDigits = number.fractionDigits.substr(number.leadingCount - gatheredInteger);
   std::size_t usedInteger = AccumulateExactly(integerDigits, exact);
   std::size_t usedFraction = 0;
   if (usedInteger == integerDigits.size()) usedFraction = AccumulateExactly(fractionDigits, exact);
@@ -119,7 +133,7 @@ ExtendedBits StrToFloatBits(std::string_view text) {
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
 
   ExtendedStatus status;
-  const Extended m = Accumulate(number.integerDigits, number.fractionDigits, status);
+  const Extended m = Accumulate(number, status);
   Extended value = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
   if (number.negative) value = Negate(value);
   if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) RaiseNotANumber(text);
