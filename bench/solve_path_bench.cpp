@@ -1,6 +1,6 @@
 // The whole solve path per equation (three conversions, the solver, three formats) against
 // what the C library alone gives: strtold, the textbook formula in long double and
-// snprintf("%.4Lf") (target: at most 0.5x the time of the textbook path).
+// snprintf("%.4Lf") (target: at most 0.4x the time of the textbook path).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
