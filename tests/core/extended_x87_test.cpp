@@ -264,11 +264,7 @@ TEST_F(ExtendedAgainstX87, Compare) {
     if (r.Percent(5)) b.signExponent ^= 0x8000;
     ExtendedStatus status;
     const std::partial_ordering order = Compare(Extended(a), Extended(b), status);
-    const x87::Order ours = order == std::partial_ordering::less      ? x87::Order::Less
-                            : order == std::partial_ordering::greater ? x87::Order::Greater
-                            : order == std::partial_ordering::equivalent ? x87::Order::Equal
-                                                                      : x87::Order::Unordered;
-    const x87::CompareResult got{ours, status.flags}, expected = x87::Compare(a, b);
+    const x87::CompareResult got{x87::OrderOf(order), status.flags}, expected = x87::Compare(a, b);
     if (got == expected) return {};
     return "compare " + Hex(a) + " with " + Hex(b) + ": x87 order " +
            std::to_string(static_cast<int>(expected.order)) + " flags " + std::to_string(expected.flags) +

@@ -67,12 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ExtendedStatus status;
     const std::partial_ordering order87 = Compare(Extended(x), Extended(y), status);
-    const x87::Order ours = order87 == std::partial_ordering::less         ? x87::Order::Less
-                            : order87 == std::partial_ordering::greater    ? x87::Order::Greater
-                            : order87 == std::partial_ordering::equivalent ? x87::Order::Equal
-                                                                           : x87::Order::Unordered;
     const x87::CompareResult expected = x87::Compare(x, y);
-    if (!(expected == x87::CompareResult{ours, status.flags}))
+    if (!(expected == x87::CompareResult{x87::OrderOf(order87), status.flags}))
       fuzz::PropertyFailed("compare " + Hex(x) + " " + Hex(y) + ": order or flags differ");
     if (!(Negate(Extended(x)).bits() == x87::Negate(x).bits)) fuzz::PropertyFailed("negate " + Hex(x));
   }

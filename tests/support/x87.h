@@ -11,6 +11,7 @@
 #error "the x87 oracle needs an x86-64 processor"
 #endif
 
+#include <compare>
 #include <cstdint>
 #include <cstring>
 
@@ -113,6 +114,14 @@ inline CompareResult Compare(const ExtendedBits& a, const ExtendedBits& b) {
   const bool c0 = sw & 0x0100, c2 = sw & 0x0400, c3 = sw & 0x4000;
   const Order order = c2 ? Order::Unordered : c3 ? Order::Equal : c0 ? Order::Less : Order::Greater;
   return {order, static_cast<std::uint8_t>(sw & 0x3F)};
+}
+
+// Our Compare's answer in the x87's terms, to set beside Compare above.
+inline Order OrderOf(std::partial_ordering order) {
+  return order == std::partial_ordering::less         ? Order::Less
+         : order == std::partial_ordering::greater    ? Order::Greater
+         : order == std::partial_ordering::equivalent ? Order::Equal
+                                                      : Order::Unordered;
 }
 
 }  // namespace velmor::x87
