@@ -10,10 +10,9 @@
 namespace velmor {
 namespace {
 
-using Wide = unsigned __int128;
 using namespace extended_flags;
+using namespace extended_detail;
 
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr ExtendedBits kDefaultNaN{0xC000000000000000, 0xFFFF};
@@ -111,12 +110,6 @@ constexpr int CountLeadingZeros(Wide value) {
   return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
-constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
-
-constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
-  return dropped > kHalf || (dropped == kHalf && (kept & 1));
-}
-
 // The one rounding of every operation. The exact result is
 //   wide * 2^(exponent - 16383 - 127),
 // `wide` with its top bit set; the bits below its upper 64 may be jammed (any non-zero
@@ -204,49 +197,18 @@ Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, E
   return SubtractMagnitudes(x.negative, x, y, status);
 }
 
-// The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its top
-// bit set and a dividend below divisor * 2^64 (so the quotient fits). On x86-64 that is the
-// processor's one 128-by-64-bit integer division. Elsewhere: long division in two digits of
-// 32 bits, each estimated from the divisor's upper digit and corrected (at most twice);
-// quicker than a general 128-bit division. Both are exact: the same quotient and remainder.
-std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
-  const std::uint64_t high = static_cast<std::uint64_t>(dividend >> 64);
-  const std::uint64_t low = static_cast<std::uint64_t>(dividend);
-#if defined(__x86_64__)
-  std::uint64_t quotient;
-  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
-  return quotient;
-#else
-  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
-  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
-  // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
-  const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
-    std::uint64_t q = top / divisorHigh;
-    std::uint64_t r = top - q * divisorHigh;
-    while (q >= kDigit || q * divisorLow > (r << 32 | next)) {
-      --q;
-      r += divisorHigh;
-      if (r >= kDigit) break;
-    }
-    rest = (top << 32 | next) - q * divisor;  // exact modulo 2^64: the true rest is below divisor
-    return q;
-  };
-  std::uint64_t middle;
-  const std::uint64_t q1 = digit(high, low >> 32, middle);
-  const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
-  return q1 << 32 | q0;
-#endif
-}
-
-// floor(sqrt(n)) for 2^126 <= n < 2^128: a table estimate of the root of the upper half,
-// Newton steps on it, one Newton step on the whole, then an exact correction.
-std::uint64_t IntegerSquareRoot(Wide n) {
-  // ceil(sqrt((i + 1) * 2^58)) for the top six bits i of the upper half: an estimate from
-  // above, at most 1/32 too large.
+// floor(sqrt(n)) for 2^126 <= n < 2^128, with the remainder n - root^2. The root of the
+// upper 64 bits comes from a table estimate and Newton's steps; the lower 64 bits then add
+// 32 bits to it in one step of the square root with remainder by division (as in
+// Zimmermann's "Karatsuba square root"): a quotient digit from the remainder so far,
+// corrected at most once.
+std::uint64_t IntegerSquareRoot(Wide n, Wide& remainder) {
+  // ceil(sqrt((i + 1) * 2^56)) for the top eight bits i of the upper half: an estimate from
+  // above, at most 1/128 too large.
   static constexpr auto kEstimates = [] {
-    std::array<std::uint64_t, 64> estimates{};
-    for (std::uint64_t i = 0; i < 64; ++i) {
-      const Wide target = Wide{i + 1} << 58;
+    std::array<std::uint64_t, 256> estimates{};
+    for (std::uint64_t i = 0; i < 256; ++i) {
+      const Wide target = Wide{i + 1} << 56;
       std::uint64_t root = 0;
       for (int bit = 32; bit >= 0; --bit) {
         const std::uint64_t candidate = root | (std::uint64_t{1} << bit);
@@ -257,20 +219,31 @@ std::uint64_t IntegerSquareRoot(Wide n) {
     return estimates;
   }();
   const auto high = static_cast<std::uint64_t>(n >> 64);  // 2^62 <= high < 2^64
-  // From above, Newton's steps decrease towards floor(sqrt(high)).
-  std::uint64_t y = kEstimates[high >> 58];
-  for (;;) {
-    const std::uint64_t next = (y + high / y) / 2;
-    if (next >= y) break;
-    y = next;
+  const auto low = static_cast<std::uint64_t>(n);
+  // Two of Newton's steps from above take the error from 1/128 to below 2^-30 of the root:
+  // a few units, which exact comparisons then remove. Each step stays at or above
+  // floor(sqrt(high)).
+  std::uint64_t upper = kEstimates[high >> 56];
+  upper = (upper + high / upper) / 2;
+  upper = (upper + high / upper) / 2;
+  while (Wide{upper} * upper > high) --upper;
+  // 2^31 <= upper < 2^32 and 0 <= upperRest <= 2 * upper.
+  const std::uint64_t upperRest = high - upper * upper;
+  // The next digit: (upperRest * 2^32 + low / 2^32) / (2 * upper). The dividend has up to
+  // 65 bits; halving both sides keeps the floor and brings it into 64.
+  const Wide dividend = Wide{upperRest} << 32 | (low >> 32);
+  const std::uint64_t digit = static_cast<std::uint64_t>(dividend >> 1) / upper;  // at most 2^32
+  const auto digitRest = static_cast<std::uint64_t>(dividend - Wide{digit} * (2 * upper));
+  Wide root = (Wide{upper} << 32) + digit;
+  // n - root^2 = digitRest * 2^32 + (low mod 2^32) - digit^2, at most once below zero.
+  const Wide positive = Wide{digitRest} << 32 | (low & 0xFFFFFFFF);
+  const Wide square = Wide{digit} * digit;
+  if (positive >= square) {
+    remainder = positive - square;
+  } else {
+    remainder = positive + 2 * root - 1 - square;
+    --root;
   }
-  // (y + 1) * 2^32 lies above sqrt(n) by at most 2^-31 of it: one step leaves it within 2.
-  const Wide estimate = Wide{y + 1} << 32;
-  Wide root = (estimate + n / estimate) / 2;
-  constexpr Wide kLargest = ~std::uint64_t{0};
-  if (root > kLargest) root = kLargest;
-  while (root * root > n) --root;
-  while (root < kLargest && (root + 1) * (root + 1) <= n) ++root;
   return static_cast<std::uint64_t>(root);
 }
 
@@ -282,16 +255,16 @@ void RaiseOnFailureFlags(const ExtendedStatus& status) {
   if (status.Any(kOverflow)) throw EOverflow();
 }
 
-Extended Add(Extended a, Extended b, ExtendedStatus& status) { return AddSigned(a.bits(), b.bits(), false, status); }
+namespace extended_detail {
 
-Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
-  return AddSigned(a.bits(), b.bits(), true, status);
+Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
+  return AddSigned(a, b, negateB, status);
 }
 
-Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
-  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
+  const Operand x = Decode(a), y = Decode(b);
   if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
-  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a.bits(), x.kind, b.bits(), y.kind, status);
+  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
   const bool negative = x.negative != y.negative;
   if ((x.kind == Kind::Infinity && y.kind == Kind::Zero) || (x.kind == Kind::Zero && y.kind == Kind::Infinity))
     return InvalidOperation(status);
@@ -307,10 +280,10 @@ Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
   return RoundAndPack(negative, exponent, product, status);
 }
 
-Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
-  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
+  const Operand x = Decode(a), y = Decode(b);
   if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
-  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a.bits(), x.kind, b.bits(), y.kind, status);
+  if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
   const bool negative = x.negative != y.negative;
   if (x.kind == y.kind && (x.kind == Kind::Infinity || x.kind == Kind::Zero)) return InvalidOperation(status);
   if (y.kind == Kind::Zero && x.kind != Kind::Infinity) {
@@ -340,6 +313,8 @@ Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
   return RoundAndPack(negative, exponent, Wide{quotient} << 64 | dropped, status);
 }
 
+}  // namespace extended_detail
+
 Extended SquareRoot(Extended a, ExtendedStatus& status) {
   const Operand x = Decode(a.bits());
   switch (x.kind) {
@@ -357,8 +332,8 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
   const std::int32_t u = x.exponent - kExtendedBias;
   const int t = (u & 1) ? 64 : 63;
   const Wide n = Wide{x.significand} << t;
-  const std::uint64_t root = IntegerSquareRoot(n);
-  const Wide remainder = n - Wide{root} * root;
+  Wide remainder;
+  const std::uint64_t root = IntegerSquareRoot(n, remainder);
   // sqrt(n) >= root + 1/2 exactly when n >= root^2 + root + 1/4, i.e. remainder > root; it
   // is never exactly a half.
   const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalf | 1 : 1;
@@ -393,8 +368,9 @@ Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
   return x.negative ? Negate(FromUnsigned(integer)) : FromUnsigned(integer);
 }
 
-std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status) {
-  const Operand x = Decode(a.bits()), y = Decode(b.bits());
+std::partial_ordering extended_detail::CompareAny(const ExtendedBits& a, const ExtendedBits& b,
+                                                  ExtendedStatus& status) {
+  const Operand x = Decode(a), y = Decode(b);
   if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported || IsNaN(x.kind) || IsNaN(y.kind)) {
     status.Raise(kInvalid);
     return std::partial_ordering::unordered;

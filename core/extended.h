@@ -21,6 +21,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <utility>
 
 namespace velmor {
 
@@ -85,10 +86,13 @@ constexpr Extended FromUnsigned(std::uint64_t value) {
   return Extended(ExtendedBits{value << shift, static_cast<std::uint16_t>(kExtendedBias + 63 - shift)});
 }
 
-Extended Add(Extended a, Extended b, ExtendedStatus& status);
-Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
-Extended Multiply(Extended a, Extended b, ExtendedStatus& status);
-Extended Divide(Extended a, Extended b, ExtendedStatus& status);
+// The four basic operations are inline (at the end of this header): the common case of two
+// normal operands and a normal result is worked out in place, everything else is left to
+// the general routine that handles every operand pattern.
+inline Extended Add(Extended a, Extended b, ExtendedStatus& status);
+inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
+inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status);
+inline Extended Divide(Extended a, Extended b, ExtendedStatus& status);
 Extended SquareRoot(Extended a, ExtendedStatus& status);
 // The nearest integral value, ties to even (an infinity or zero stays as it is).
 Extended RoundToIntegral(Extended a, ExtendedStatus& status);
@@ -108,10 +112,208 @@ constexpr Extended FromInteger(std::int64_t value) {
 // Ordered comparison: zeros of both signs are equal; a NaN or an invalid operand makes the
 // pair unordered and raises invalid (as relational operators do); a denormal operand raises
 // the denormal-operand flag.
-std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status);
+inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status);
 
 // The value of an integral `a` with 0 <= a < 2^64 (as RoundToIntegral gives it), as an
 // integer. Anything else gives 0.
 std::uint64_t IntegralToUnsigned(Extended a);
+
+namespace extended_detail {
+
+using Wide = unsigned __int128;
+
+// The general routines: every operand pattern, every range of results.
+Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status);
+Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
+// Results whose exponent field lies in 1..kLargestSafeExponent before rounding stay normal
+// and finite after it, even when the rounding carries into the next binade.
+inline constexpr std::int32_t kLargestSafeExponent = kExtendedMaxBiasedExponent - 2;
+
+// A normal number: integer bit set under an exponent field that is neither 0 nor all ones.
+constexpr bool IsNormal(const ExtendedBits& x) {
+  return (x.significand & kIntegerBit) && static_cast<unsigned>(x.biasedExponent() - 1) < kExtendedMaxBiasedExponent - 1;
+}
+
+constexpr bool IsSafeExponent(std::int32_t exponent) {
+  return static_cast<std::uint32_t>(exponent - 1) < static_cast<std::uint32_t>(kLargestSafeExponent);
+}
+
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
+  return dropped > kHalf || (dropped == kHalf && (kept & 1));
+}
+
+// Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
+// to nearest with ties to even, for an exponent that IsSafeExponent.
+constexpr Extended RoundSafe(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
+  auto significand = static_cast<std::uint64_t>(wide >> 64);
+  const auto dropped = static_cast<std::uint64_t>(wide);
+  if (dropped) status.Raise(extended_flags::kInexact);
+  if (RoundsUp(significand, dropped) && ++significand == 0) {
+    significand = kIntegerBit;
+    ++exponent;
+  }
+  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent)});
+}
+
+// The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its
+// top bit set and a dividend below divisor * 2^64 (so the quotient fits). On x86-64 that is
+// the processor's one 128-by-64-bit integer division. Elsewhere: long division in two digits
+// of 32 bits, each estimated from the divisor's upper digit and corrected (at most twice);
+// quicker than a general 128-bit division. Both are exact: the same quotient and remainder.
+inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+  const auto high = static_cast<std::uint64_t>(dividend >> 64);
+  const auto low = static_cast<std::uint64_t>(dividend);
+#if defined(__x86_64__)
+  std::uint64_t quotient;
+  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
+  return quotient;
+#else
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
+  // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
+  const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
+    std::uint64_t q = top / divisorHigh;
+    std::uint64_t r = top - q * divisorHigh;
+    while (q >= kDigit || q * divisorLow > (r << 32 | next)) {
+      --q;
+      r += divisorHigh;
+      if (r >= kDigit) break;
+    }
+    rest = (top << 32 | next) - q * divisor;  // exact modulo 2^64: the true rest is below divisor
+    return q;
+  };
+  std::uint64_t middle;
+  const std::uint64_t q1 = digit(high, low >> 32, middle);
+  const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
+  return q1 << 32 | q0;
+#endif
+}
+
+// a + b, or a - b with `negateB`, for two normal operands whose exponents differ by less
+// than 64 (the smaller significand then loses no bit when it is aligned); false when the
+// result would leave the safe range, which the general routine then handles.
+inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status,
+                      Extended& result) {
+  std::int32_t ea = a.biasedExponent(), eb = b.biasedExponent();
+  std::uint64_t sa = a.significand, sb = b.significand;
+  bool negative = a.negative();
+  const bool subtract = a.negative() != (b.negative() != negateB);
+  if (ea < eb || (ea == eb && sa < sb)) {
+    std::swap(ea, eb);
+    std::swap(sa, sb);
+    negative = b.negative() != negateB;
+  }
+  const std::int32_t distance = ea - eb;
+  if (distance >= 64) return false;
+  const Wide larger = Wide{sa} << 64;
+  const Wide smaller = (Wide{sb} << 64) >> distance;
+  if (!subtract) {
+    const Wide sum = larger + smaller;
+    if (sum < larger) {  // carried out of 128 bits: one binade up
+      if (!IsSafeExponent(ea + 1)) return false;
+      result = RoundSafe(negative, ea + 1, sum >> 1 | (sum & 1) | Wide{kIntegerBit} << 64, status);
+      return true;
+    }
+    if (!IsSafeExponent(ea)) return false;
+    result = RoundSafe(negative, ea, sum, status);
+    return true;
+  }
+  Wide difference = larger - smaller;
+  if (difference == 0) {  // x - x is +0
+    result = Extended();
+    return true;
+  }
+  const auto high = static_cast<std::uint64_t>(difference >> 64);
+  const int shift = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+  if (!IsSafeExponent(ea - shift)) return false;
+  result = RoundSafe(negative, ea - shift, difference << shift, status);
+  return true;
+}
+
+}  // namespace extended_detail
+
+inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  Extended result;
+  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), false, status, result)) return result;
+  return AddAny(a.bits(), b.bits(), false, status);
+}
+
+inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  Extended result;
+  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), true, status, result)) return result;
+  return AddAny(a.bits(), b.bits(), true, status);
+}
+
+inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  if (IsNormal(x) && IsNormal(y)) {
+    Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
+    std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias + 1;
+    if (!(product >> 127)) {
+      product <<= 1;
+      --exponent;
+    }
+    if (IsSafeExponent(exponent)) return RoundSafe(x.negative() != y.negative(), exponent, product, status);
+  }
+  return MultiplyAny(x, y, status);
+}
+
+inline Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  if (IsNormal(x) && IsNormal(y)) {
+    // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
+    // when it is the smaller one.
+    std::int32_t exponent = x.biasedExponent() - y.biasedExponent() + kExtendedBias;
+    Wide dividend = Wide{x.significand} << 63;
+    if (x.significand < y.significand) {
+      dividend <<= 1;
+      --exponent;
+    }
+    if (IsSafeExponent(exponent)) {
+      std::uint64_t remainder;
+      const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
+      // What the remainder is worth below the quotient: nothing, less than half, half, more.
+      std::uint64_t dropped = 0;
+      if (remainder != 0) {
+        const std::uint64_t rest = y.significand - remainder;
+        dropped = remainder < rest ? 1 : remainder == rest ? kHalf : kHalf | 1;
+      }
+      return RoundSafe(x.negative() != y.negative(), exponent, Wide{quotient} << 64 | dropped, status);
+    }
+  }
+  return DivideAny(x, y, status);
+}
+
+inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  // Normal numbers and true zeros order by (exponent field, significand) within a sign.
+  const auto ordinary = [](const ExtendedBits& v) {
+    return IsNormal(v) || (v.biasedExponent() == 0 && v.significand == 0);
+  };
+  if (ordinary(x) && ordinary(y)) {
+    const Wide xMagnitude = Wide{static_cast<std::uint64_t>(x.biasedExponent())} << 64 | x.significand;
+    const Wide yMagnitude = Wide{static_cast<std::uint64_t>(y.biasedExponent())} << 64 | y.significand;
+    if ((xMagnitude | yMagnitude) == 0) return std::partial_ordering::equivalent;  // +0 and -0 alike
+    const bool xNegative = xMagnitude != 0 && x.negative();
+    const bool yNegative = yMagnitude != 0 && y.negative();
+    if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (xMagnitude == yMagnitude) return std::partial_ordering::equivalent;
+    return (xMagnitude < yMagnitude) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  return CompareAny(x, y, status);
+}
 
 }  // namespace velmor
