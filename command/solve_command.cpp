@@ -6,7 +6,8 @@
 namespace velmor {
 namespace {
 
-std::string Show(const Real6& stored) { return FormatFloat(kFourDecimals, Real6ToExtendedBits(stored)); }
+// Written straight into the result: the texts are not copied on the way.
+void Show(const Real6& stored, FourDecimalsText& text) { FormatFourDecimals(Real6ToExtendedBits(stored), text); }
 
 SolveCommandResult Hint(std::string_view text) {
   SolveCommandResult result;
@@ -36,12 +37,12 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
   result.outcome = outcome;
   switch (outcome) {
     case SolveOutcome::TwoRoots:
-      result.x1 = Show(values.x1);
-      result.x2 = Show(values.x2);
+      Show(values.x1, result.x1);
+      Show(values.x2, result.x2);
       result.verdict = command_texts::kTwoRoots;
       break;
     case SolveOutcome::DoubleRoot:
-      result.x1 = Show(values.x1);
+      Show(values.x1, result.x1);
       result.x2 = result.x1;
       result.verdict = command_texts::kDoubleRoot;
       break;
@@ -50,7 +51,7 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
       result.verdict = command_texts::kNoRealRoot;
       break;
   }
-  result.discriminant = Show(values.D);
+  Show(values.D, result.discriminant);
   return result;
 }
 

@@ -3,10 +3,10 @@
 // Kept free of Qt so that the window and velmor-cli run the very same steps.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/solver.h"
+#include "text/format_float.h"
 
 namespace velmor {
 
@@ -30,7 +30,7 @@ struct SolveCommandResult {
   SolveOutcome outcome = SolveOutcome::ZeroA;
   // The texts of Label12 (D), Label13 (x1), Label14 (x2) and Label15 (verdict). For
   // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
-  std::string discriminant, x1, x2;
+  FourDecimalsText discriminant, x1, x2;
   std::string_view verdict;  // one of the constant texts above
 };
 

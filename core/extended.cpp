@@ -340,7 +340,7 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
   return RoundAndPack(false, (u + 63 - t) / 2 + kExtendedBias, Wide{root} << 64 | dropped, status);
 }
 
-Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
+Extended extended_detail::RoundToIntegralAny(Extended a, ExtendedStatus& status) {
   const Operand x = Decode(a.bits());
   switch (x.kind) {
     case Kind::Unsupported: return InvalidOperation(status);
@@ -388,13 +388,6 @@ std::partial_ordering extended_detail::CompareAny(const ExtendedBits& a, const E
   const std::strong_ordering byMagnitude = magnitude(x) <=> magnitude(y);
   if (byMagnitude == 0) return std::partial_ordering::equivalent;
   return (byMagnitude < 0) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
-}
-
-std::uint64_t IntegralToUnsigned(Extended a) {
-  const ExtendedBits& bits = a.bits();
-  const int u = bits.biasedExponent() - kExtendedBias;
-  if (bits.negative() || bits.biasedExponent() == 0 || u < 0 || u > 63) return 0;
-  return bits.significand >> (63 - u);
 }
 
 }  // namespace velmor

@@ -94,8 +94,9 @@ inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Divide(Extended a, Extended b, ExtendedStatus& status);
 Extended SquareRoot(Extended a, ExtendedStatus& status);
-// The nearest integral value, ties to even (an infinity or zero stays as it is).
-Extended RoundToIntegral(Extended a, ExtendedStatus& status);
+// The nearest integral value, ties to even (an infinity or zero stays as it is). Inline for
+// a normal operand of 1 or more.
+inline Extended RoundToIntegral(Extended a, ExtendedStatus& status);
 
 // The sign bit flipped, whatever the pattern; no flag.
 constexpr Extended Negate(Extended a) {
@@ -116,7 +117,12 @@ inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& sta
 
 // The value of an integral `a` with 0 <= a < 2^64 (as RoundToIntegral gives it), as an
 // integer. Anything else gives 0.
-std::uint64_t IntegralToUnsigned(Extended a);
+constexpr std::uint64_t IntegralToUnsigned(Extended a) {
+  const ExtendedBits& bits = a.bits();
+  const int u = bits.biasedExponent() - kExtendedBias;
+  if (bits.negative() || bits.biasedExponent() == 0 || u < 0 || u > 63) return 0;
+  return bits.significand >> (63 - u);
+}
 
 namespace extended_detail {
 
@@ -127,6 +133,7 @@ Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, Exte
 Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
 Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
 std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+Extended RoundToIntegralAny(Extended a, ExtendedStatus& status);
 
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
@@ -314,6 +321,25 @@ inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& sta
     return (xMagnitude < yMagnitude) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
   return CompareAny(x, y, status);
+}
+
+inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const int u = x.biasedExponent() - kExtendedBias;  // |x| = significand * 2^(u - 63)
+  if (IsNormal(x) && u >= 0) {
+    if (u >= 63) return a;  // no fraction bits
+    // Split at the binary point: the integer part (at least 1) above, the fraction as 64
+    // dropped bits.
+    const int fractionBits = 63 - u;  // 1..63
+    const std::uint64_t kept = x.significand >> fractionBits;
+    const std::uint64_t dropped = x.significand << (64 - fractionBits);
+    if (dropped == 0) return a;
+    status.Raise(extended_flags::kInexact);
+    const Extended integer = FromUnsigned(kept + (RoundsUp(kept, dropped) ? 1 : 0));
+    return x.negative() ? Negate(integer) : integer;
+  }
+  return RoundToIntegralAny(a, status);
 }
 
 }  // namespace velmor

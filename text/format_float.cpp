@@ -132,25 +132,34 @@ DecimalForm RoundForm(const EighteenDigitForm& eighteen, int limit) {
   return form;
 }
 
-// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
-std::string ExponentText(const EighteenDigitForm& eighteen) {
-  const DecimalForm form = RoundForm(eighteen, 15);
-  std::string text;
-  if (form.negative) text.push_back('-');
-  text.push_back(form.digits[0]);
-  if (form.count > 1) {
-    text.push_back(DecimalSeparator);
-    text.append(form.digits + 1, form.count - 1);
+}  // namespace
+
+// Writes a text into its fixed buffer, from the start on.
+class FourDecimalsWriter {
+ public:
+  explicit FourDecimalsWriter(FourDecimalsText& text) : text_(text) { text_.size_ = 0; }
+
+  void Append(char ch) { text_.chars_[text_.size_++] = ch; }
+  void Append(std::string_view chars) {
+    for (char ch : chars) Append(ch);
   }
-  text.push_back('E');
-  text.append(std::to_string(form.exponent - 1));
-  return text;
-}
+  // Room for `count` characters at the end, to be filled by the caller.
+  char* Extend(std::size_t count) {
+    char* start = text_.chars_ + text_.size_;
+    text_.size_ = static_cast<std::uint8_t>(text_.size_ + count);
+    return start;
+  }
+
+ private:
+  FourDecimalsText& text_;
+};
+
+namespace {
 
 constexpr int kPlaces = 4;
 
 constexpr auto kPowersOfTen = [] {
-  std::array<std::uint64_t, 19> powers{};
+  std::array<std::uint64_t, 20> powers{};
   std::uint64_t power = 1;
   for (auto& entry : powers) {
     entry = power;
@@ -159,19 +168,45 @@ constexpr auto kPowersOfTen = [] {
   return powers;
 }();
 
-// "-"? whole sep four decimals.
-std::string PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals) {
-  char text[1 + kFormDigits + 1 + kPlaces];
-  char* end = text + sizeof text;
-  char* p = end;
-  for (int j = 0; j < kPlaces; ++j, decimals /= 10) *--p = static_cast<char>('0' + decimals % 10);
-  *--p = DecimalSeparator;
-  do {
-    *--p = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole);
-  if (negative) *--p = '-';
-  return std::string(p, end);
+// The number of decimal digits of n (1 for 0).
+int DigitCount(std::uint64_t n) {
+  int count = 1;
+  while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+  return count;
+}
+
+// The decimal digits of n, exactly `count` of them, written backwards from `end`.
+void WriteDigitsBackwards(std::uint64_t n, int count, char* end) {
+  for (int i = 0; i < count; ++i, n /= 10) *--end = static_cast<char>('0' + n % 10);
+}
+
+// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
+void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
+  const DecimalForm form = RoundForm(eighteen, 15);
+  FourDecimalsWriter writer(text);
+  if (form.negative) writer.Append('-');
+  writer.Append(form.digits[0]);
+  if (form.count > 1) {
+    writer.Append(DecimalSeparator);
+    writer.Append(std::string_view(form.digits + 1, static_cast<std::size_t>(form.count - 1)));
+  }
+  writer.Append('E');
+  const int exponent = form.exponent - 1;
+  if (exponent < 0) writer.Append('-');
+  const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
+  const int digits = DigitCount(magnitude);
+  WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
+}
+
+// "-"? whole sep four decimals, written in place.
+void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, FourDecimalsText& text) {
+  FourDecimalsWriter writer(text);
+  if (negative) writer.Append('-');
+  const int wholeDigits = DigitCount(whole);
+  char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
+  WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+  start[wholeDigits] = DecimalSeparator;
+  WriteDigitsBackwards(decimals, kPlaces, start + wholeDigits + 1 + kPlaces);
 }
 
 }  // namespace
@@ -181,35 +216,44 @@ std::string FormatFloat(std::string_view picture, Extended value) { return Forma
 std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
   if (picture != kFourDecimals)
     throw std::invalid_argument("FormatFloat supports the picture \"0.0000\" only");
+  return std::string(FormatFourDecimals(value).view());
+}
 
+FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
+  FourDecimalsText text;
+  FormatFourDecimals(value, text);
+  return text;
+}
+
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   switch (Classify(value)) {
-    case Special::Infinity: return "INF";
-    case Special::NaN: return "NAN";
+    case Special::Infinity: return FourDecimalsWriter(text).Append("INF");
+    case Special::NaN: return FourDecimalsWriter(text).Append("NAN");
     case Special::None: break;
   }
 
   const EighteenDigitForm form = EighteenDigits(value);
-  if (form.s == 0) return PictureText(false, 0, 0);
+  if (form.s == 0) return PictureText(false, 0, 0, text);
   // 10^18 and more (also infinities and NaNs above) take the exponent form. Rounding to
   // four places cannot carry a form into that range: it keeps all 18 digits from 10^13 on.
-  if (form.exponent > kFormDigits) return ExponentText(form);
+  if (form.exponent > kFormDigits) return ExponentText(form, text);
 
   // k = exponent + 4 digits are kept: the value in units of 10^-4.
   const int k = form.exponent + kPlaces;
-  if (k < 0) return PictureText(false, 0, 0);  // below 0.00001: zero, without sign
+  if (k < 0) return PictureText(false, 0, 0, text);  // below 0.00001: zero, without sign
   if (k >= kFormDigits) {                       // all 18 digits kept, zeros after them
     const int decimalsKept = kFormDigits - form.exponent;  // 0..4
     const std::uint64_t whole = form.s / kPowersOfTen[decimalsKept];
     const auto decimals = static_cast<std::uint32_t>(form.s % kPowersOfTen[decimalsKept] *
                                                       kPowersOfTen[kPlaces - decimalsKept]);
-    return PictureText(form.negative, whole, decimals);
+    return PictureText(form.negative, whole, decimals, text);
   }
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
   // even when the units come out 0 (0.00001 <= |x| < 0.00005).
   const std::uint64_t withDropped = form.s / kPowersOfTen[kFormDigits - k - 1];  // one digit more
   std::uint64_t units = withDropped / 10;
   if (withDropped % 10 >= 5) ++units;
-  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000));
+  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
 }
 
 }  // namespace velmor

@@ -1,6 +1,7 @@
 // Showing a number with four decimals.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,27 @@ std::string FormatFloat(std::string_view picture, Extended value);
 
 // The same for a value given by its bits: the solve command shows stored values this way.
 std::string FormatFloat(std::string_view picture, const ExtendedBits& value);
+
+// A text FormatFloat writes, held in place rather than on the heap: the solve command
+// makes three for every equation.
+class FourDecimalsText {
+ public:
+  // The longest text: "-", 18 digits, the separator and four decimals. The exponent form
+  // has at most 23 characters ("-", 15 digits, separator, "E-4951").
+  static constexpr std::size_t kCapacity = 24;
+
+  std::string_view view() const { return {chars_, size_}; }
+  operator std::string_view() const { return view(); }  // NOLINT: a text where a text is wanted
+  friend bool operator==(const FourDecimalsText& a, const FourDecimalsText& b) { return a.view() == b.view(); }
+
+ private:
+  friend class FourDecimalsWriter;
+  char chars_[kCapacity] = {};
+  std::uint8_t size_ = 0;
+};
+
+// FormatFloat("0.0000", value) without the string; the second form writes into `text`.
+FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text);
 
 }  // namespace velmor

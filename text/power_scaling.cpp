@@ -6,7 +6,7 @@ namespace velmor {
 
 #include "text/powers_of_ten.inc"
 
-Extended ScaleByPowerOfTen(Extended m, std::int32_t n, ExtendedStatus& status) {
+Extended ScaleByAnyPowerOfTen(Extended m, std::int32_t n, ExtendedStatus& status) {
   if (n == 0) return m;
   const std::uint32_t k = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   assert(k < 5120);
