@@ -156,11 +156,14 @@ constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
 
 // Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
 // to nearest with ties to even, for an exponent that IsSafeExponent.
+// Written without branches on the dropped bits: they are as good as random, and a
+// mispredicted branch costs more than the whole rounding.
 constexpr Extended RoundSafe(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
   auto significand = static_cast<std::uint64_t>(wide >> 64);
   const auto dropped = static_cast<std::uint64_t>(wide);
-  if (dropped) status.Raise(extended_flags::kInexact);
-  if (RoundsUp(significand, dropped) && ++significand == 0) {
+  status.flags |= static_cast<std::uint8_t>(dropped != 0 ? extended_flags::kInexact : 0);
+  significand += RoundsUp(significand, dropped) ? 1 : 0;
+  if (significand == 0) {  // carried past 64 bits: one binade up
     significand = kIntegerBit;
     ++exponent;
   }
@@ -334,8 +337,7 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
     const int fractionBits = 63 - u;  // 1..63
     const std::uint64_t kept = x.significand >> fractionBits;
     const std::uint64_t dropped = x.significand << (64 - fractionBits);
-    if (dropped == 0) return a;
-    status.Raise(extended_flags::kInexact);
+    status.flags |= static_cast<std::uint8_t>(dropped != 0 ? extended_flags::kInexact : 0);
     const Extended integer = FromUnsigned(kept + (RoundsUp(kept, dropped) ? 1 : 0));
     return x.negative() ? Negate(integer) : integer;
   }

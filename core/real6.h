@@ -84,8 +84,9 @@ inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
   significand <<= shift;
   exponent -= shift;
 
-  std::uint64_t kept = significand >> kDroppedBits;  // 40 bits, leading 1 on top
-  if (significand & kDecidingBit) ++kept;
+  // 40 bits, leading 1 on top; the deciding bit is added rather than tested, since it is
+  // as good as random.
+  std::uint64_t kept = (significand >> kDroppedBits) + ((significand & kDecidingBit) ? 1 : 0);
   if (kept >> 40) {  // carried out of 40 bits: 1 followed by zeros, one binade up
     kept >>= 1;
     ++exponent;

@@ -1,6 +1,7 @@
 #include "text/format_float.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
@@ -168,11 +169,12 @@ constexpr auto kPowersOfTen = [] {
   return powers;
 }();
 
-// The number of decimal digits of n (1 for 0).
+// The number of decimal digits of n (1 for 0), without a loop: the bit length gives it to
+// within one (log10(2) ~ 1233 / 4096), a comparison settles it.
 int DigitCount(std::uint64_t n) {
-  int count = 1;
-  while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
-  return count;
+  const int bits = 64 - std::countl_zero(n | 1);
+  const int estimate = (bits * 1233) >> 12;  // floor(log10(2^bits)): digits of 2^bits - 1 or one less
+  return estimate + ((n | 1) >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
 // The decimal digits of n, exactly `count` of them, written backwards from `end`.
@@ -251,8 +253,7 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
   // even when the units come out 0 (0.00001 <= |x| < 0.00005).
   const std::uint64_t withDropped = form.s / kPowersOfTen[kFormDigits - k - 1];  // one digit more
-  std::uint64_t units = withDropped / 10;
-  if (withDropped % 10 >= 5) ++units;
+  const std::uint64_t units = withDropped / 10 + (withDropped % 10 >= 5 ? 1 : 0);
   return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
 }
 
