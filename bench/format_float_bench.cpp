@@ -1,5 +1,6 @@
-// FormatFloat("0.0000") against snprintf("%.4Lf") on the same values (target: at most 0.25x
-// the time of snprintf).
+// FormatFloat("0.0000") against snprintf("%.4Lf") on the same values (target: at most 0.2x
+// the time of snprintf). FormatFourDecimals is the same conversion into a text held in
+// place, as the solve command uses it.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,17 @@ void BM_FormatFloat(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Values().size()));
 }
 BENCHMARK(BM_FormatFloat);
+
+void BM_FormatFourDecimals(benchmark::State& state) {
+  velmor::FourDecimalsText text;
+  for (auto _ : state)
+    for (const velmor::ExtendedBits& value : ValueBits()) {
+      velmor::FormatFourDecimals(value, text);
+      benchmark::DoNotOptimize(text);
+    }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Values().size()));
+}
+BENCHMARK(BM_FormatFourDecimals);
 
 void BM_snprintf(benchmark::State& state) {
   char text[64];

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 
@@ -25,21 +26,29 @@ std::uint64_t DivideByTenAndRound(std::uint64_t s) {
   return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
 }
 
-// n < 10^9 as exactly nine digits, two at a time after the last.
-void WriteNineDigits(std::uint32_t n, char* digits) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  digits[8] = static_cast<char>('0' + n % 10);
-  n /= 10;
-  for (int i = 6; i >= 0; i -= 2) {
-    const std::uint32_t pair = n % 100;
-    n /= 100;
-    digits[i] = kPairs[2 * pair];
-    digits[i + 1] = kPairs[2 * pair + 1];
+// "00" to "99": digits are written two at a time.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of n, exactly `count` of them (leading zeros where n has fewer), written
+// backwards from `end`, two at a time and in 32-bit arithmetic once n fits it.
+void WriteDigitsBackwards(std::uint64_t n, int count, char* end) {
+  for (; n > 0xFFFFFFFF && count >= 2; count -= 2, n /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (n % 100), 2);
   }
+  auto rest = static_cast<std::uint32_t>(n);
+  for (; count >= 2; count -= 2, rest /= 100) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (rest % 100), 2);
+  }
+  if (count) *--end = static_cast<char>('0' + rest % 10);
 }
+
+// n < 10^9 as exactly nine digits.
+void WriteNineDigits(std::uint32_t n, char* digits) { WriteDigitsBackwards(n, 9, digits + 9); }
 
 // n < 10^18 as exactly 18 digits: two independent halves of nine in 32-bit arithmetic.
 void WriteDigits(std::uint64_t n, char (&digits)[18]) {
@@ -177,11 +186,6 @@ int DigitCount(std::uint64_t n) {
   return estimate + ((n | 1) >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
-// The decimal digits of n, exactly `count` of them, written backwards from `end`.
-void WriteDigitsBackwards(std::uint64_t n, int count, char* end) {
-  for (int i = 0; i < count; ++i, n /= 10) *--end = static_cast<char>('0' + n % 10);
-}
-
 // "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
 void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
   const DecimalForm form = RoundForm(eighteen, 15);
@@ -198,6 +202,32 @@ void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
   const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
   const int digits = DigitCount(magnitude);
   WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
+}
+
+// n / 10^j for n < 2^60 and j <= 18, by a multiplication: with 2^(l-1) < 10^j <= 2^l and
+// m = ceil(2^(60+l) / 10^j), floor(n * m / 2^(60+l)) is floor(n / 10^j) for every n < 2^60
+// (Granlund and Montgomery, "Division by invariant integers using multiplication", 4.2).
+// A division by a divisor known only at run time would wait for the divider.
+struct Reciprocal {
+  std::uint64_t multiplier = 0;
+  int shift = 0;
+};
+
+constexpr auto kReciprocalsOfPowersOfTen = [] {
+  std::array<Reciprocal, 19> reciprocals{};
+  for (std::size_t j = 0; j < reciprocals.size(); ++j) {
+    const std::uint64_t divisor = kPowersOfTen[j];
+    int l = 0;
+    while ((std::uint64_t{1} << l) < divisor) ++l;
+    const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (60 + l);
+    reciprocals[j] = {static_cast<std::uint64_t>((scale + divisor - 1) / divisor), 60 + l};
+  }
+  return reciprocals;
+}();
+
+std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j) {
+  const Reciprocal& reciprocal = kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
+  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal.multiplier) >> reciprocal.shift);
 }
 
 // "-"? whole sep four decimals, written in place.
@@ -252,7 +282,7 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   }
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
   // even when the units come out 0 (0.00001 <= |x| < 0.00005).
-  const std::uint64_t withDropped = form.s / kPowersOfTen[kFormDigits - k - 1];  // one digit more
+  const std::uint64_t withDropped = DivideByPowerOfTen(form.s, kFormDigits - k - 1);  // one digit more
   const std::uint64_t units = withDropped / 10 + (withDropped % 10 >= 5 ? 1 : 0);
   return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
 }
