@@ -30,7 +30,8 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
   const Extended d = Store(Subtract(Multiply(halfP, halfP, s), q, s), s, v.D);
 
   if (IsPositive(d, s)) {
-    const Extended t = Multiply(Negate(p), kHalf, s);
+    // -p * 0.5 is the negated p * 0.5: the rounding is symmetric about zero.
+    const Extended t = Negate(halfP);
     const Extended r = SquareRoot(d, s);
     if (formula == RootFormula::Naive || IsZero(t, s)) {
       Store(Add(r, t, s), s, v.x1);
@@ -46,7 +47,7 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
     return SolveOutcome::TwoRoots;
   }
   if (IsZero(d, s)) {
-    Store(Multiply(Negate(p), kHalf, s), s, v.x1);  // exact; -0 narrows to six zero bytes
+    Store(Negate(halfP), s, v.x1);  // -p * 0.5, exact; -0 narrows to six zero bytes
     return SolveOutcome::DoubleRoot;
   }
   return SolveOutcome::NoRealRoot;

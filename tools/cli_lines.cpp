@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "core/exceptions.h"
 #include "text/format_float.h"
@@ -17,11 +19,6 @@ constexpr char kFieldSeparator = '\t';
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::size_t kExtendedHexLength = 20;
 
-void AppendField(std::string_view text, std::string& out) {
-  out.push_back(kFieldSeparator);
-  out.append(text);
-}
-
 // A message may echo the input, so it is escaped: it can break neither the line nor a field.
 void AppendMessageField(std::string_view message, std::string& out) {
   out.push_back(kFieldSeparator);
@@ -31,6 +28,22 @@ void AppendMessageField(std::string_view message, std::string& out) {
 void AppendError(std::string_view message, std::string& out) {
   out.append(texts::kError);
   AppendMessageField(message, out);
+}
+
+// "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
+// its fields are copied into room made once, rather than appended one by one.
+void AppendResultFields(const SolveCommandResult& result, std::string& out) {
+  const std::string_view fields[] = {texts::kOk, result.discriminant, result.x1, result.x2, result.verdict};
+  std::size_t length = std::size(fields) - 1;  // the separators
+  for (std::string_view field : fields) length += field.size();
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  char* p = out.data() + start;
+  for (std::string_view field : fields) {
+    if (p != out.data() + start) *p++ = kFieldSeparator;
+    std::memcpy(p, field.data(), field.size());
+    p += field.size();
+  }
 }
 
 // `bits` as `digits` hex digits, most significant first.
@@ -113,11 +126,7 @@ void AppendSolveLine(std::string_view line, const SolveOptions& options, std::st
         out.append(texts::kHint);
         AppendMessageField(result.hint, out);
       } else {
-        out.append(texts::kOk);
-        AppendField(result.discriminant, out);
-        AppendField(result.x1, out);
-        AppendField(result.x2, out);
-        AppendField(result.verdict, out);
+        AppendResultFields(result, out);
       }
     } catch (const Exception& failure) {
       AppendError(ApplyFullStopRule(failure.Message()), out);
