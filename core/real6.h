@@ -50,34 +50,32 @@ inline void Store48(std::uint64_t word, Real6& value) { std::memcpy(value.bytes.
 
 [[noreturn]] void RaiseOverflow();
 
-}  // namespace real6_detail
-
-// Widening: exact, never fails. A pattern with exponent byte 0 widens to +0.0.
-inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
-  using namespace real6_detail;
-  if (value.IsZero()) return {};
-  const std::uint64_t word = Load48(value);
+// The six bytes as a 48-bit word, widened.
+inline ExtendedBits WidenWord(std::uint64_t word) noexcept {
+  if ((word & 0xFF) == 0) return {};
   const int e = static_cast<int>(word & 0xFF);
   const bool negative = (word >> 47) & 1;
   return {kIntegerBit | (((word >> 8) & kFractionMask) << kDroppedBits),
           static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (e + kReal6ExponentOffset))};
 }
 
+}  // namespace real6_detail
+
+// Widening: exact, never fails. A pattern with exponent byte 0 widens to +0.0.
+inline ExtendedBits Real6ToExtendedBits(const Real6& value) noexcept {
+  return real6_detail::WidenWord(real6_detail::Load48(value));
+}
+
 inline Extended Real6ToExtended(const Real6& value) noexcept { return Extended(Real6ToExtendedBits(value)); }
 
-// Narrowing into a stored variable: rounds to 40 significant bits, halfway cases away from
-// zero (the 41st bit alone decides); magnitudes below 2^-128 after rounding become six zero
-// bytes; magnitudes of 2^127 or more after rounding, infinities and NaNs raise EOverflow and
-// leave `destination` as it was.
-inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
-  using namespace real6_detail;
+namespace real6_detail {
+
+// The narrowing as the 48-bit word to store (0 for zero); raises EOverflow.
+inline std::uint64_t NarrowToWord(const ExtendedBits& bits) {
   int exponent = bits.biasedExponent();
   std::uint64_t significand = bits.significand;
-  if (exponent == 0x7FFF) RaiseOverflow();  // infinity or NaN
-  if (exponent == 0 || significand == 0) {  // zero, subnormal: far below 2^-128
-    destination = Real6{};
-    return;
-  }
+  if (exponent == 0x7FFF) RaiseOverflow();         // infinity or NaN
+  if (exponent == 0 || significand == 0) return 0;  // zero, subnormal: far below 2^-128
   // An unnormal (integer bit clear) still denotes significand * 2^(E - 16383 - 63):
   // normalise it so that the top 40 bits are the leading ones.
   const int shift = std::countl_zero(significand);
@@ -93,15 +91,30 @@ inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
   }
 
   const int e = exponent - kReal6ExponentOffset;
-  if (e <= 0) {
-    destination = Real6{};
-    return;
-  }
+  if (e <= 0) return 0;
   if (e >= 256) RaiseOverflow();
   const std::uint64_t sign = bits.negative() ? std::uint64_t{1} << 47 : 0;
-  Store48(static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8) | sign, destination);
+  return static_cast<std::uint64_t>(e) | ((kept & kFractionMask) << 8) | sign;
+}
+
+}  // namespace real6_detail
+
+// Narrowing into a stored variable: rounds to 40 significant bits, halfway cases away from
+// zero (the 41st bit alone decides); magnitudes below 2^-128 after rounding become six zero
+// bytes; magnitudes of 2^127 or more after rounding, infinities and NaNs raise EOverflow and
+// leave `destination` as it was.
+inline void ExtendedToReal6(const ExtendedBits& bits, Real6& destination) {
+  real6_detail::Store48(real6_detail::NarrowToWord(bits), destination);
 }
 
 inline void ExtendedToReal6(Extended x, Real6& destination) { ExtendedToReal6(x.bits(), destination); }
+
+// ExtendedToReal6, then the stored value widened again, as Real6ToExtended would read it
+// back; taken from the word in hand rather than from memory just written.
+inline Extended StoreAndReadBack(Extended x, Real6& destination) {
+  const std::uint64_t word = real6_detail::NarrowToWord(x.bits());
+  real6_detail::Store48(word, destination);
+  return Extended(real6_detail::WidenWord(word));
+}
 
 }  // namespace velmor

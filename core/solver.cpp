@@ -10,8 +10,7 @@ constexpr Extended kHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}
 // stored operands with a non-zero a); the narrowing raises EOverflow for what fits no Real6.
 inline Extended Store(Extended value, const ExtendedStatus& status, Real6& destination) {
   if (status.Any(extended_flags::kFailures)) RaiseOnFailureFlags(status);
-  ExtendedToReal6(value, destination);
-  return Real6ToExtended(destination);
+  return StoreAndReadBack(value, destination);
 }
 
 bool IsZero(Extended x, ExtendedStatus& status) { return Compare(x, Extended(), status) == 0; }

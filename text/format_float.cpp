@@ -230,7 +230,7 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j) {
   return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal.multiplier) >> reciprocal.shift);
 }
 
-// "-"? whole sep four decimals, written in place.
+// "-"? whole sep four decimals (decimals < 10^4), written in place.
 void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, FourDecimalsText& text) {
   FourDecimalsWriter writer(text);
   if (negative) writer.Append('-');
@@ -238,7 +238,9 @@ void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, Fou
   char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
   WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
   start[wholeDigits] = DecimalSeparator;
-  WriteDigitsBackwards(decimals, kPlaces, start + wholeDigits + 1 + kPlaces);
+  const std::uint32_t upperPair = decimals / 100;
+  std::memcpy(start + wholeDigits + 1, kPairs + 2 * upperPair, 2);
+  std::memcpy(start + wholeDigits + 3, kPairs + 2 * (decimals - 100 * upperPair), 2);
 }
 
 }  // namespace

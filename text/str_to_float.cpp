@@ -99,6 +99,9 @@ std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
 // Once an operation overflows, the conversion has failed whatever follows, so the remaining
 // digits are not worked through: the cost per digit stays flat however long the text is.
 Extended Accumulate(const NumberText& number, ExtendedStatus& status) {
+  // The common short mantissa: the syntax check gathered every digit.
+  if (number.leadingCount == number.integerDigits.size() + number.fractionDigits.size())
+    return FromUnsigned(number.leading);
   std::uint64_t exact = number.leading;
   const std::size_t gatheredInteger = std::min(number.leadingCount, number.integerDigits.size());
   const std::string_view integerDigits = number.integerDigits.substr(gatheredInteger);

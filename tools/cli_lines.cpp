@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 
 #include "core/exceptions.h"
 #include "text/format_float.h"
@@ -33,17 +32,25 @@ void AppendError(std::string_view message, std::string& out) {
 // "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
 // its fields are copied into room made once, rather than appended one by one.
 void AppendResultFields(const SolveCommandResult& result, std::string& out) {
-  const std::string_view fields[] = {texts::kOk, result.discriminant, result.x1, result.x2, result.verdict};
-  std::size_t length = std::size(fields) - 1;  // the separators
-  for (std::string_view field : fields) length += field.size();
+  // Room for the longest line; the numbers' whole buffers are copied (a copy of fixed size
+  // is a few moves) and the end then set where the text ends.
+  constexpr std::size_t kLongestVerdict = 64;
+  static_assert(command_texts::kDoubleRoot.size() <= kLongestVerdict && command_texts::kTwoRoots.size() <= kLongestVerdict &&
+                command_texts::kNoRealRoot.size() <= kLongestVerdict);
   const std::size_t start = out.size();
-  out.resize(start + length);
+  out.resize(start + texts::kOk.size() + 3 * (1 + FourDecimalsText::kCapacity) + 1 + kLongestVerdict);
   char* p = out.data() + start;
-  for (std::string_view field : fields) {
-    if (p != out.data() + start) *p++ = kFieldSeparator;
-    std::memcpy(p, field.data(), field.size());
-    p += field.size();
+  std::memcpy(p, texts::kOk.data(), texts::kOk.size());
+  p += texts::kOk.size();
+  for (const FourDecimalsText* number : {&result.discriminant, &result.x1, &result.x2}) {
+    *p++ = kFieldSeparator;
+    std::memcpy(p, number->view().data(), FourDecimalsText::kCapacity);
+    p += number->view().size();
   }
+  *p++ = kFieldSeparator;
+  std::memcpy(p, result.verdict.data(), result.verdict.size());
+  p += result.verdict.size();
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 // `bits` as `digits` hex digits, most significant first.
