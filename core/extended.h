@@ -266,13 +266,11 @@ inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
   const ExtendedBits& x = a.bits();
   const ExtendedBits& y = b.bits();
   if (IsNormal(x) && IsNormal(y)) {
-    Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
-    std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias + 1;
-    if (!(product >> 127)) {
-      product <<= 1;
-      --exponent;
-    }
-    if (IsSafeExponent(exponent)) return RoundSafe(x.negative() != y.negative(), exponent, product, status);
+    const Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
+    // Normalised by a shift of 0 or 1 rather than a branch: the case is a coin toss.
+    const int shift = static_cast<int>(~product >> 127) & 1;
+    const std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias + 1 - shift;
+    if (IsSafeExponent(exponent)) return RoundSafe(x.negative() != y.negative(), exponent, product << shift, status);
   }
   return MultiplyAny(x, y, status);
 }
@@ -283,22 +281,18 @@ inline Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
   const ExtendedBits& y = b.bits();
   if (IsNormal(x) && IsNormal(y)) {
     // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
-    // when it is the smaller one.
-    std::int32_t exponent = x.biasedExponent() - y.biasedExponent() + kExtendedBias;
-    Wide dividend = Wide{x.significand} << 63;
-    if (x.significand < y.significand) {
-      dividend <<= 1;
-      --exponent;
-    }
+    // when it is the smaller one. That case, like the remainder's worth below, is a coin
+    // toss, so both are worked out without branches.
+    const int smaller = x.significand < y.significand ? 1 : 0;
+    const std::int32_t exponent = x.biasedExponent() - y.biasedExponent() + kExtendedBias - smaller;
     if (IsSafeExponent(exponent)) {
       std::uint64_t remainder;
-      const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
-      // What the remainder is worth below the quotient: nothing, less than half, half, more.
-      std::uint64_t dropped = 0;
-      if (remainder != 0) {
-        const std::uint64_t rest = y.significand - remainder;
-        dropped = remainder < rest ? 1 : remainder == rest ? kHalf : kHalf | 1;
-      }
+      const std::uint64_t quotient = DivideWide(Wide{x.significand} << (63 + smaller), y.significand, remainder);
+      // What the remainder is worth below the quotient: nothing, less than half (1), half
+      // (kHalf), more (kHalf | 1).
+      const std::uint64_t rest = y.significand - remainder;
+      const std::uint64_t dropped =
+          (remainder >= rest ? kHalf : 0) | (remainder != 0 && remainder != rest ? 1 : 0);
       return RoundSafe(x.negative() != y.negative(), exponent, Wide{quotient} << 64 | dropped, status);
     }
   }
