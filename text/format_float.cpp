@@ -87,6 +87,39 @@ struct EighteenDigitForm {
   bool negative = false;
 };
 
+// The scaling below for the common magnitudes (about 10^-9 to 10^18), where 10^scale is an
+// exact Extended and one multiplication does it: |x| * 10^scale rounded to 64 bits as
+// Multiply rounds, then to an integer as RoundToIntegral rounds (ties to even both times),
+// in one pass over the 128-bit product. False, with `s` unset, outside that case.
+bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_t& s) {
+  constexpr int kLargestExactPower = 27;  // 5^27 < 2^63
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  if (scale < 0 || scale > kLargestExactPower || !(bits.significand & kIntegerBit)) return false;
+  const ExtendedBits& power = kPowersOfTenSmall[scale].bits();
+  const unsigned __int128 product = static_cast<unsigned __int128>(bits.significand) * power.significand;
+  const int shift = static_cast<int>(~product >> 127) & 1;  // normalised: top bit set
+  const unsigned __int128 normalised = product << shift;
+  auto rounded = static_cast<std::uint64_t>(normalised >> 64);
+  const auto dropped = static_cast<std::uint64_t>(normalised);
+  rounded += dropped > kIntegerBit || (dropped == kIntegerBit && (rounded & 1)) ? 1 : 0;
+  // The rounded product is rounded * 2^(u - 63).
+  int u = bits.biasedExponent() + power.biasedExponent() - 2 * kExtendedBias + 1 - shift;
+  if (rounded == 0) {  // carried past 64 bits
+    rounded = kIntegerBit;
+    ++u;
+  }
+  if (u < 0 || u > 63) return false;  // not an integer below 2^64 after all: the general way
+  if (u == 63) {
+    s = rounded;
+    return true;
+  }
+  const int fractionBits = 63 - u;
+  const std::uint64_t kept = rounded >> fractionBits;
+  const std::uint64_t fraction = rounded << (64 - fractionBits);
+  s = kept + (fraction > kIntegerBit || (fraction == kIntegerBit && (kept & 1)) ? 1 : 0);
+  return true;
+}
+
 EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   if (bits.biasedExponent() == 0) return {};
 
@@ -96,10 +129,13 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
 
   // |x| scaled to 18 digits and rounded to an integer. Nothing here can fail: every step
   // stays inside the normal range for every exponent (a test goes through all of them).
-  ExtendedStatus status;
-  const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
-  const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
-  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(scaled, status));
+  std::uint64_t s;
+  if (!ScaleByExactPowerAndRound(bits, kFormDigits - exponent, s)) {
+    ExtendedStatus status;
+    const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
+    const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
+    s = IntegralToUnsigned(RoundToIntegral(scaled, status));
+  }
   if (s >= kTenTo18) {
     s = DivideByTenAndRound(s);
     ++exponent;
