@@ -32,14 +32,14 @@ void AppendError(std::string_view message, std::string& out) {
 // "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
 // its fields are copied into room made once, rather than appended one by one.
 void AppendResultFields(const SolveCommandResult& result, std::string& out) {
-  // Room for the longest line; the numbers' whole buffers are copied (a copy of fixed size
-  // is a few moves) and the end then set where the text ends.
+  // Put together on the stack, with room for the longest line: the numbers' whole buffers
+  // are copied (a copy of fixed size is a few moves), then the line is appended at once.
   constexpr std::size_t kLongestVerdict = 64;
-  static_assert(command_texts::kDoubleRoot.size() <= kLongestVerdict && command_texts::kTwoRoots.size() <= kLongestVerdict &&
+  static_assert(command_texts::kDoubleRoot.size() <= kLongestVerdict &&
+                command_texts::kTwoRoots.size() <= kLongestVerdict &&
                 command_texts::kNoRealRoot.size() <= kLongestVerdict);
-  const std::size_t start = out.size();
-  out.resize(start + texts::kOk.size() + 3 * (1 + FourDecimalsText::kCapacity) + 1 + kLongestVerdict);
-  char* p = out.data() + start;
+  char line[texts::kOk.size() + 3 * (1 + FourDecimalsText::kCapacity) + 1 + kLongestVerdict];
+  char* p = line;
   std::memcpy(p, texts::kOk.data(), texts::kOk.size());
   p += texts::kOk.size();
   for (const FourDecimalsText* number : {&result.discriminant, &result.x1, &result.x2}) {
@@ -50,7 +50,7 @@ void AppendResultFields(const SolveCommandResult& result, std::string& out) {
   *p++ = kFieldSeparator;
   std::memcpy(p, result.verdict.data(), result.verdict.size());
   p += result.verdict.size();
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  out.append(line, static_cast<std::size_t>(p - line));
 }
 
 // `bits` as `digits` hex digits, most significant first.
