@@ -21,7 +21,6 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
-#include <utility>
 
 namespace velmor {
 
@@ -150,8 +149,15 @@ constexpr bool IsSafeExponent(std::int32_t exponent) {
   return static_cast<std::uint32_t>(exponent - 1) < static_cast<std::uint32_t>(kLargestSafeExponent);
 }
 
+// Whether the dropped bits round the kept ones up: more than half, or half and kept odd.
+// Bitwise rather than short-circuit operators, so that no branch is taken on the bits.
 constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
-  return dropped > kHalf || (dropped == kHalf && (kept & 1));
+  return (dropped > kHalf) | ((dropped == kHalf) & ((kept & 1) != 0));
+}
+
+// The inexact flag when any dropped bit is set, without a branch.
+constexpr void RaiseInexactIf(std::uint64_t dropped, ExtendedStatus& status) {
+  status.flags |= static_cast<std::uint8_t>(static_cast<unsigned>(dropped != 0) * extended_flags::kInexact);
 }
 
 // Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
@@ -161,7 +167,7 @@ constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
 constexpr Extended RoundSafe(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
   auto significand = static_cast<std::uint64_t>(wide >> 64);
   const auto dropped = static_cast<std::uint64_t>(wide);
-  status.flags |= static_cast<std::uint8_t>(dropped != 0 ? extended_flags::kInexact : 0);
+  RaiseInexactIf(dropped, status);
   significand += RoundsUp(significand, dropped) ? 1 : 0;
   if (significand == 0) {  // carried past 64 bits: one binade up
     significand = kIntegerBit;
@@ -209,15 +215,17 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
 // result would leave the safe range, which the general routine then handles.
 inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status,
                       Extended& result) {
-  std::int32_t ea = a.biasedExponent(), eb = b.biasedExponent();
-  std::uint64_t sa = a.significand, sb = b.significand;
-  bool negative = a.negative();
-  const bool subtract = a.negative() != (b.negative() != negateB);
-  if (ea < eb || (ea == eb && sa < sb)) {
-    std::swap(ea, eb);
-    std::swap(sa, sb);
-    negative = b.negative() != negateB;
-  }
+  const bool bNegative = b.negative() != negateB;
+  const bool subtract = a.negative() != bNegative;
+  // The larger magnitude first; which one that is, is a coin toss, so the operands are
+  // selected rather than swapped in a branch.
+  const bool swap = (a.biasedExponent() < b.biasedExponent()) |
+                    ((a.biasedExponent() == b.biasedExponent()) & (a.significand < b.significand));
+  const std::int32_t ea = swap ? b.biasedExponent() : a.biasedExponent();
+  const std::int32_t eb = swap ? a.biasedExponent() : b.biasedExponent();
+  const std::uint64_t sa = swap ? b.significand : a.significand;
+  const std::uint64_t sb = swap ? a.significand : b.significand;
+  const bool negative = swap ? bNegative : a.negative();
   const std::int32_t distance = ea - eb;
   if (distance >= 64) return false;
   const Wide larger = Wide{sa} << 64;
@@ -291,8 +299,8 @@ inline Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
       // What the remainder is worth below the quotient: nothing, less than half (1), half
       // (kHalf), more (kHalf | 1).
       const std::uint64_t rest = y.significand - remainder;
-      const std::uint64_t dropped =
-          (remainder >= rest ? kHalf : 0) | (remainder != 0 && remainder != rest ? 1 : 0);
+      const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalf |
+                                    static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
       return RoundSafe(x.negative() != y.negative(), exponent, Wide{quotient} << 64 | dropped, status);
     }
   }
@@ -331,7 +339,7 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
     const int fractionBits = 63 - u;  // 1..63
     const std::uint64_t kept = x.significand >> fractionBits;
     const std::uint64_t dropped = x.significand << (64 - fractionBits);
-    status.flags |= static_cast<std::uint8_t>(dropped != 0 ? extended_flags::kInexact : 0);
+    RaiseInexactIf(dropped, status);
     const Extended integer = FromUnsigned(kept + (RoundsUp(kept, dropped) ? 1 : 0));
     return x.negative() ? Negate(integer) : integer;
   }

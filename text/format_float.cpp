@@ -101,7 +101,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   const unsigned __int128 normalised = product << shift;
   auto rounded = static_cast<std::uint64_t>(normalised >> 64);
   const auto dropped = static_cast<std::uint64_t>(normalised);
-  rounded += dropped > kIntegerBit || (dropped == kIntegerBit && (rounded & 1)) ? 1 : 0;
+  rounded += (dropped > kIntegerBit) | ((dropped == kIntegerBit) & ((rounded & 1) != 0));
   // The rounded product is rounded * 2^(u - 63).
   int u = bits.biasedExponent() + power.biasedExponent() - 2 * kExtendedBias + 1 - shift;
   if (rounded == 0) {  // carried past 64 bits
@@ -116,7 +116,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   const int fractionBits = 63 - u;
   const std::uint64_t kept = rounded >> fractionBits;
   const std::uint64_t fraction = rounded << (64 - fractionBits);
-  s = kept + (fraction > kIntegerBit || (fraction == kIntegerBit && (kept & 1)) ? 1 : 0);
+  s = kept + ((fraction > kIntegerBit) | ((fraction == kIntegerBit) & ((kept & 1) != 0)));
   return true;
 }
 
@@ -136,10 +136,12 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
     const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
     s = IntegralToUnsigned(RoundToIntegral(scaled, status));
   }
-  if (s >= kTenTo18) {
-    s = DivideByTenAndRound(s);
-    ++exponent;
-  }
+  // One place too many when the estimate was one too small (about every third value): the
+  // division is selected rather than branched to.
+  const bool tooLong = s >= kTenTo18;
+  const std::uint64_t shortened = DivideByTenAndRound(s);
+  s = tooLong ? shortened : s;
+  exponent += tooLong;
   // s reaches 10^18 again only when the estimate was one too small and the scaled value
   // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
   if (s >= kTenTo18) {
@@ -266,13 +268,35 @@ std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j) {
   return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal.multiplier) >> reciprocal.shift);
 }
 
-// "-"? whole sep four decimals (decimals < 10^4), written in place.
+// n < 10^8 as eight ASCII digits in one word, the first digit in the lowest byte: two groups
+// of four, split into pairs, then into digits, all lanes at once (each multiplication stays
+// inside its lane: 9999 * 10486 < 2^32 and 99 * 103 < 2^16).
+std::uint64_t EightDigitsInWord(std::uint32_t n) {
+  std::uint64_t v = (n / 10000) | static_cast<std::uint64_t>(n % 10000) << 32;
+  std::uint64_t q = (v * 10486 >> 20) & 0x0000007F0000007F;  // x / 100 for x < 43699
+  v = q | (v - q * 100) << 16;
+  q = (v * 103 >> 10) & 0x000F000F000F000F;  // x / 10 for x < 179
+  v = q | (v - q * 10) << 8;
+  return v | 0x3030303030303030;
+}
+
+// "-"? whole sep four decimals (decimals < 10^4), written in place. The sign and, for a
+// whole part below 10^8, its digits go in without a branch on the value: the sign is always
+// written and counted only when there is one, the eight digits of the whole part always
+// stored and its leading zeros shifted out first.
 void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, FourDecimalsText& text) {
+  static_assert(FourDecimalsText::kCapacity >= 1 + 8, "room for the sign and eight digits");
   FourDecimalsWriter writer(text);
-  if (negative) writer.Append('-');
+  writer.Extend(0)[0] = '-';
+  writer.Extend(negative ? 1 : 0);
   const int wholeDigits = DigitCount(whole);
   char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
-  WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+  if (whole < 100000000) {
+    const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
+    std::memcpy(start, &digits, 8);
+  } else {
+    WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+  }
   start[wholeDigits] = DecimalSeparator;
   const std::uint32_t upperPair = decimals / 100;
   std::memcpy(start + wholeDigits + 1, kPairs + 2 * upperPair, 2);

@@ -44,7 +44,10 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
   };
 
   while (i < end && text[i] == ' ') ++i;
-  if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  if (i < end) {  // a sign, taken without a branch on which one, or none
+    number.negative = text[i] == '-';
+    i += (text[i] == '+') | (text[i] == '-');
+  }
 
   const std::size_t mantissaStart = i;
   number.integerDigits = takeDigits();
