@@ -157,7 +157,9 @@ constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
 
 // The inexact flag when any dropped bit is set, without a branch.
 constexpr void RaiseInexactIf(std::uint64_t dropped, ExtendedStatus& status) {
-  status.flags |= static_cast<std::uint8_t>(static_cast<unsigned>(dropped != 0) * extended_flags::kInexact);
+  // (d | -d) has its top bit set exactly when d is not 0.
+  const std::uint64_t any = (dropped | (0 - dropped)) >> 63;
+  status.flags |= static_cast<std::uint8_t>(any * extended_flags::kInexact);
 }
 
 // Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
@@ -319,8 +321,8 @@ inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& sta
     const Wide xMagnitude = Wide{static_cast<std::uint64_t>(x.biasedExponent())} << 64 | x.significand;
     const Wide yMagnitude = Wide{static_cast<std::uint64_t>(y.biasedExponent())} << 64 | y.significand;
     if ((xMagnitude | yMagnitude) == 0) return std::partial_ordering::equivalent;  // +0 and -0 alike
-    const bool xNegative = xMagnitude != 0 && x.negative();
-    const bool yNegative = yMagnitude != 0 && y.negative();
+    const bool xNegative = (xMagnitude != 0) & x.negative();
+    const bool yNegative = (yMagnitude != 0) & y.negative();
     if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
     if (xMagnitude == yMagnitude) return std::partial_ordering::equivalent;
     return (xMagnitude < yMagnitude) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;

@@ -23,7 +23,7 @@ constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 // would show.
 std::uint64_t DivideByTenAndRound(std::uint64_t s) {
   const std::uint64_t q = s / 10, r = s % 10;
-  return q + (r > 5 || (r == 5 && (q & 1)) ? 1 : 0);
+  return q + ((r > 5) | ((r == 5) & ((q & 1) != 0)));
 }
 
 // "00" to "99": digits are written two at a time.
