@@ -217,41 +217,46 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
 // result would leave the safe range, which the general routine then handles.
 inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status,
                       Extended& result) {
+  // Which operand is larger, whether the magnitudes add or subtract and whether a sum
+  // carries are coin tosses on ordinary data: both outcomes are computed and the right one
+  // selected by masks, rather than branched to.
   const bool bNegative = b.negative() != negateB;
   const bool subtract = a.negative() != bNegative;
-  // The larger magnitude first; which one that is, is a coin toss, so the operands are
-  // selected rather than swapped in a branch.
-  const bool swap = (a.biasedExponent() < b.biasedExponent()) |
-                    ((a.biasedExponent() == b.biasedExponent()) & (a.significand < b.significand));
-  const std::int32_t ea = swap ? b.biasedExponent() : a.biasedExponent();
-  const std::int32_t eb = swap ? a.biasedExponent() : b.biasedExponent();
-  const std::uint64_t sa = swap ? b.significand : a.significand;
-  const std::uint64_t sb = swap ? a.significand : b.significand;
-  const bool negative = swap ? bNegative : a.negative();
+  const std::int32_t aExponent = a.biasedExponent(), bExponent = b.biasedExponent();
+  const bool swap = (aExponent < bExponent) | ((aExponent == bExponent) & (a.significand < b.significand));
+  const std::uint64_t swapMask = 0 - static_cast<std::uint64_t>(swap);
+  const std::uint64_t sa = (a.significand & ~swapMask) | (b.significand & swapMask);
+  const std::uint64_t sb = a.significand ^ b.significand ^ sa;
+  const auto ea = static_cast<std::int32_t>((static_cast<std::uint64_t>(aExponent) & ~swapMask) |
+                                            (static_cast<std::uint64_t>(bExponent) & swapMask));
+  const std::int32_t eb = aExponent ^ bExponent ^ ea;
+  const bool negative = (a.negative() & !swap) | (bNegative & swap);
   const std::int32_t distance = ea - eb;
   if (distance >= 64) return false;
   const Wide larger = Wide{sa} << 64;
   const Wide smaller = (Wide{sb} << 64) >> distance;
-  if (!subtract) {
-    const Wide sum = larger + smaller;
-    if (sum < larger) {  // carried out of 128 bits: one binade up
-      if (!IsSafeExponent(ea + 1)) return false;
-      result = RoundSafe(negative, ea + 1, sum >> 1 | (sum & 1) | Wide{kIntegerBit} << 64, status);
-      return true;
-    }
-    if (!IsSafeExponent(ea)) return false;
-    result = RoundSafe(negative, ea, sum, status);
-    return true;
-  }
-  Wide difference = larger - smaller;
-  if (difference == 0) {  // x - x is +0
+
+  // The sum: on a carry out of 128 bits one binade up, the bit shifted out jammed.
+  const Wide sum = larger + smaller;
+  const auto carry = static_cast<unsigned>(sum < larger);
+  const Wide sumNormalised = (sum >> carry) | (Wide{carry} << 127) | (sum & carry);
+  // The difference: normalised by its leading zeros (none are lost: distance < 64).
+  const Wide difference = larger - smaller;
+  if (subtract & (difference == 0)) {  // x - x is +0
     result = Extended();
     return true;
   }
   const auto high = static_cast<std::uint64_t>(difference >> 64);
-  const int shift = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
-  if (!IsSafeExponent(ea - shift)) return false;
-  result = RoundSafe(negative, ea - shift, difference << shift, status);
+  const int highZeros = std::countl_zero(high);
+  const int lowZeros = 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+  const int shift = (high != 0) ? highZeros : lowZeros;
+  const Wide differenceNormalised = difference << (shift & 127);
+
+  const Wide subtractMask = 0 - static_cast<Wide>(subtract);
+  const Wide wide = (differenceNormalised & subtractMask) | (sumNormalised & ~subtractMask);
+  const std::int32_t exponent = subtract ? ea - shift : ea + static_cast<std::int32_t>(carry);
+  if (!IsSafeExponent(exponent)) return false;
+  result = RoundSafe(negative, exponent, wide, status);
   return true;
 }
 
