@@ -242,8 +242,8 @@ void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
   WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
 }
 
-// n / 10^j for n < 2^60 and j <= 18, by a multiplication: with 2^(l-1) < 10^j <= 2^l and
-// m = ceil(2^(60+l) / 10^j), floor(n * m / 2^(60+l)) is floor(n / 10^j) for every n < 2^60
+// n / 10^j for n < 2^61 and j <= 18, by a multiplication: with 2^(l-1) < 10^j <= 2^l and
+// m = ceil(2^(61+l) / 10^j), floor(n * m / 2^(61+l)) is floor(n / 10^j) for every n < 2^61
 // (Granlund and Montgomery, "Division by invariant integers using multiplication", 4.2).
 // A division by a divisor known only at run time would wait for the divider.
 struct Reciprocal {
@@ -257,8 +257,8 @@ constexpr auto kReciprocalsOfPowersOfTen = [] {
     const std::uint64_t divisor = kPowersOfTen[j];
     int l = 0;
     while ((std::uint64_t{1} << l) < divisor) ++l;
-    const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (60 + l);
-    reciprocals[j] = {static_cast<std::uint64_t>((scale + divisor - 1) / divisor), 60 + l};
+    const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (61 + l);
+    reciprocals[j] = {static_cast<std::uint64_t>((scale + divisor - 1) / divisor), 61 + l};
   }
   return reciprocals;
 }();
@@ -342,10 +342,12 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
                                                       kPowersOfTen[kPlaces - decimalsKept]);
     return PictureText(form.negative, whole, decimals, text);
   }
-  // The first dropped digit alone decides: 5 or more rounds the magnitude up. The sign stays
-  // even when the units come out 0 (0.00001 <= |x| < 0.00005).
-  const std::uint64_t withDropped = DivideByPowerOfTen(form.s, kFormDigits - k - 1);  // one digit more
-  const std::uint64_t units = withDropped / 10 + (withDropped % 10 >= 5 ? 1 : 0);
+  // The first dropped digit alone decides: 5 or more rounds the magnitude up. It is 5 or
+  // more exactly when the dropped digits make at least half a unit, so adding that half
+  // before the division rounds in the same step. The sign stays even when the units come
+  // out 0 (0.00001 <= |x| < 0.00005).
+  const int dropped = kFormDigits - k;  // 1..18
+  const std::uint64_t units = DivideByPowerOfTen(form.s + 5 * kPowersOfTen[static_cast<std::size_t>(dropped - 1)], dropped);
   return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
 }
 
