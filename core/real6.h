@@ -38,15 +38,23 @@ inline constexpr std::uint64_t kDecidingBit = std::uint64_t{1} << (kDroppedBits 
 inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
-// The six bytes as one 48-bit word, copied whole: single stores and loads of the same bytes
-// let the processor forward them without a stall.
+// The six bytes as one 48-bit word, moved as a 4-byte and a 2-byte part. Loads of exactly
+// the parts the stores wrote let the processor forward a value just stored without a stall;
+// a six-byte copy through an eight-byte temporary does not.
 inline std::uint64_t Load48(const Real6& value) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, value.bytes.data(), 6);
-  return word;
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, value.bytes.data(), 4);
+  std::memcpy(&high, value.bytes.data() + 4, 2);
+  return low | static_cast<std::uint64_t>(high) << 32;
 }
 
-inline void Store48(std::uint64_t word, Real6& value) { std::memcpy(value.bytes.data(), &word, 6); }
+inline void Store48(std::uint64_t word, Real6& value) {
+  const auto low = static_cast<std::uint32_t>(word);
+  const auto high = static_cast<std::uint16_t>(word >> 32);
+  std::memcpy(value.bytes.data(), &low, 4);
+  std::memcpy(value.bytes.data() + 4, &high, 2);
+}
 
 [[noreturn]] void RaiseOverflow();
 
