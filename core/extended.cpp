@@ -203,28 +203,28 @@ Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, E
 // Zimmermann's "Karatsuba square root"): a quotient digit from the remainder so far,
 // corrected at most once.
 std::uint64_t IntegerSquareRoot(Wide n, Wide& remainder) {
-  // ceil(sqrt((i + 1) * 2^56)) for the top eight bits i of the upper half: an estimate from
-  // above, at most 1/128 too large.
-  static constexpr auto kEstimates = [] {
-    std::array<std::uint64_t, 256> estimates{};
-    for (std::uint64_t i = 0; i < 256; ++i) {
-      const Wide target = Wide{i + 1} << 56;
+  // floor(sqrt(i * 2^56)) for i = 0..256: the upper half's root is interpolated between the
+  // two entries around its top eight bits. The chord lies below the root's curve by at most
+  // 2^-17 of it.
+  static constexpr auto kRoots = [] {
+    std::array<std::uint64_t, 257> roots{};
+    for (std::uint64_t i = 0; i < roots.size(); ++i) {
+      const Wide target = Wide{i} << 56;
       std::uint64_t root = 0;
       for (int bit = 32; bit >= 0; --bit) {
         const std::uint64_t candidate = root | (std::uint64_t{1} << bit);
         if (Wide{candidate} * candidate <= target) root = candidate;
       }
-      estimates[i] = Wide{root} * root == target ? root : root + 1;
+      roots[i] = root;
     }
-    return estimates;
+    return roots;
   }();
   const auto high = static_cast<std::uint64_t>(n >> 64);  // 2^62 <= high < 2^64
   const auto low = static_cast<std::uint64_t>(n);
-  // Two of Newton's steps from above take the error from 1/128 to below 2^-30 of the root:
-  // a few units, which exact comparisons then remove. Each step stays at or above
-  // floor(sqrt(high)).
-  std::uint64_t upper = kEstimates[high >> 56];
-  upper = (upper + high / upper) / 2;
+  const std::uint64_t index = high >> 56, between = (high >> 48) & 0xFF;
+  std::uint64_t upper = kRoots[index] + (((kRoots[index + 1] - kRoots[index]) * between) >> 8);
+  // One of Newton's steps: from any start it lands at or above floor(sqrt(high)), and from
+  // 2^-17 off it lands less than one unit above the root; exact comparisons settle the rest.
   upper = (upper + high / upper) / 2;
   while (Wide{upper} * upper > high) --upper;
   // 2^31 <= upper < 2^32 and 0 <= upperRest <= 2 * upper.

@@ -72,18 +72,14 @@ void AppendStoredValues(const SolverValues& values, std::string& out) {
 }
 
 // The three fields of a solve line, or false when the line holds more or fewer than three.
-// One pass over the line's few bytes.
 bool SplitThreeFields(std::string_view line, std::array<std::string_view, 3>& fields) {
-  std::size_t separators[2];
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != kFieldSeparator) continue;
-    if (count == 2) return false;
-    separators[count++] = i;
-  }
-  if (count != 2) return false;
-  fields = {line.substr(0, separators[0]), line.substr(separators[0] + 1, separators[1] - separators[0] - 1),
-            line.substr(separators[1] + 1)};
+  const std::size_t first = line.find(kFieldSeparator);
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = line.find(kFieldSeparator, first + 1);
+  if (second == std::string_view::npos) return false;
+  if (line.find(kFieldSeparator, second + 1) != std::string_view::npos) return false;
+  fields = {line.substr(0, first), line.substr(first + 1, second - first - 1),
+            line.substr(second + 1)};
   return true;
 }
 
