@@ -9,11 +9,9 @@ namespace {
 // Written straight into the result: the texts are not copied on the way.
 void Show(const Real6& stored, FourDecimalsText& text) { FormatFourDecimals(Real6ToExtendedBits(stored), text); }
 
-SolveCommandResult Hint(std::string_view text) {
-  SolveCommandResult result;
+void MakeHint(std::string_view text, SolveCommandResult& result) {
   result.kind = SolveCommandResult::Kind::Hint;
   result.hint = text;
-  return result;
 }
 
 }  // namespace
@@ -21,8 +19,14 @@ SolveCommandResult Hint(std::string_view text) {
 SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bText,
                                    std::string_view cText, SolverValues& values,
                                    RootFormula formula) {
+  // One result, returned on every path, is built in the caller's place: the texts just
+  // written are not copied out again.
+  SolveCommandResult result;
   // Byte for byte: no other way of writing zero is refused before the conversion.
-  if (aText == command_texts::kZero) return Hint(command_texts::kZeroAText);
+  if (aText == command_texts::kZero) {
+    MakeHint(command_texts::kZeroAText, result);
+    return result;
+  }
 
   // Each coefficient is stored before the next text is read, so the first failing field
   // or store decides which failure is raised.
@@ -31,9 +35,11 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
   ExtendedToReal6(StrToFloatBits(cText), values.c);
 
   const SolveOutcome outcome = SolveQuadratic(values, formula);
-  if (outcome == SolveOutcome::ZeroA) return Hint(command_texts::kZeroAStored);
+  if (outcome == SolveOutcome::ZeroA) {
+    MakeHint(command_texts::kZeroAStored, result);
+    return result;
+  }
 
-  SolveCommandResult result;
   result.outcome = outcome;
   switch (outcome) {
     case SolveOutcome::TwoRoots:
