@@ -1,16 +1,22 @@
 #include "text/format_float.h"
 
-#include <array>
-#include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
+#include "text/decimal_digits.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 
 namespace velmor {
 namespace {
+
+using decimal::DigitCount;
+using decimal::DivideByPowerOfTen;
+using decimal::EightDigitsInWord;
+using decimal::kPairs;
+using decimal::kPowersOfTen;
+using decimal::WriteDigitsBackwards;
 
 constexpr int kFormDigits = 18;
 constexpr std::uint64_t kTenTo18 = 1000000000000000000;
@@ -24,27 +30,6 @@ constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 std::uint64_t DivideByTenAndRound(std::uint64_t s) {
   const std::uint64_t q = s / 10, r = s % 10;
   return q + ((r > 5) | ((r == 5) & ((q & 1) != 0)));
-}
-
-// "00" to "99": digits are written two at a time.
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The decimal digits of n, exactly `count` of them (leading zeros where n has fewer), written
-// backwards from `end`, two at a time and in 32-bit arithmetic once n fits it.
-void WriteDigitsBackwards(std::uint64_t n, int count, char* end) {
-  for (; n > 0xFFFFFFFF && count >= 2; count -= 2, n /= 100) {
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (n % 100), 2);
-  }
-  auto rest = static_cast<std::uint32_t>(n);
-  for (; count >= 2; count -= 2, rest /= 100) {
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (rest % 100), 2);
-  }
-  if (count) *--end = static_cast<char>('0' + rest % 10);
 }
 
 // n < 10^9 as exactly nine digits.
@@ -206,24 +191,6 @@ namespace {
 
 constexpr int kPlaces = 4;
 
-constexpr auto kPowersOfTen = [] {
-  std::array<std::uint64_t, 20> powers{};
-  std::uint64_t power = 1;
-  for (auto& entry : powers) {
-    entry = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
-// The number of decimal digits of n (1 for 0), without a loop: the bit length gives it to
-// within one (log10(2) ~ 1233 / 4096), a comparison settles it.
-int DigitCount(std::uint64_t n) {
-  const int bits = 64 - std::countl_zero(n | 1);
-  const int estimate = (bits * 1233) >> 12;  // floor(log10(2^bits)): digits of 2^bits - 1 or one less
-  return estimate + ((n | 1) >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
-}
-
 // "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
 void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
   const DecimalForm form = RoundForm(eighteen, 15);
@@ -240,44 +207,6 @@ void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
   const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
   const int digits = DigitCount(magnitude);
   WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
-}
-
-// n / 10^j for n < 2^61 and j <= 18, by a multiplication: with 2^(l-1) < 10^j <= 2^l and
-// m = ceil(2^(61+l) / 10^j), floor(n * m / 2^(61+l)) is floor(n / 10^j) for every n < 2^61
-// (Granlund and Montgomery, "Division by invariant integers using multiplication", 4.2).
-// A division by a divisor known only at run time would wait for the divider.
-struct Reciprocal {
-  std::uint64_t multiplier = 0;
-  int shift = 0;
-};
-
-constexpr auto kReciprocalsOfPowersOfTen = [] {
-  std::array<Reciprocal, 19> reciprocals{};
-  for (std::size_t j = 0; j < reciprocals.size(); ++j) {
-    const std::uint64_t divisor = kPowersOfTen[j];
-    int l = 0;
-    while ((std::uint64_t{1} << l) < divisor) ++l;
-    const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (61 + l);
-    reciprocals[j] = {static_cast<std::uint64_t>((scale + divisor - 1) / divisor), 61 + l};
-  }
-  return reciprocals;
-}();
-
-std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j) {
-  const Reciprocal& reciprocal = kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
-  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal.multiplier) >> reciprocal.shift);
-}
-
-// n < 10^8 as eight ASCII digits in one word, the first digit in the lowest byte: two groups
-// of four, split into pairs, then into digits, all lanes at once (each multiplication stays
-// inside its lane: 9999 * 10486 < 2^32 and 99 * 103 < 2^16).
-std::uint64_t EightDigitsInWord(std::uint32_t n) {
-  std::uint64_t v = (n / 10000) | static_cast<std::uint64_t>(n % 10000) << 32;
-  std::uint64_t q = (v * 10486 >> 20) & 0x0000007F0000007F;  // x / 100 for x < 43699
-  v = q | (v - q * 100) << 16;
-  q = (v * 103 >> 10) & 0x000F000F000F000F;  // x / 10 for x < 179
-  v = q | (v - q * 10) << 8;
-  return v | 0x3030303030303030;
 }
 
 // "-"? whole sep four decimals (decimals < 10^4), written in place. The sign and, for a
@@ -347,7 +276,8 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   // before the division rounds in the same step. The sign stays even when the units come
   // out 0 (0.00001 <= |x| < 0.00005).
   const int dropped = kFormDigits - k;  // 1..18
-  const std::uint64_t units = DivideByPowerOfTen(form.s + 5 * kPowersOfTen[static_cast<std::size_t>(dropped - 1)], dropped);
+  const std::uint64_t half = 5 * kPowersOfTen[static_cast<std::size_t>(dropped - 1)];
+  const std::uint64_t units = DivideByPowerOfTen(form.s + half, dropped);  // s + half < 2^61
   return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
 }
 
