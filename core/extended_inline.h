@@ -1,0 +1,244 @@
+// The inline parts of Extended (core/extended.h): the operations' fast paths for two normal
+// operands and a normal result, and the rounding they share. Every other operand pattern
+// and every result near the ends of the range goes to the general routines in extended.cpp.
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstdint>
+
+#include "core/extended.h"
+
+namespace velmor {
+
+namespace extended_detail {
+
+using Wide = unsigned __int128;
+
+// The general routines: every operand pattern, every range of results.
+Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status);
+Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
+Extended RoundToIntegralAny(Extended a, ExtendedStatus& status);
+
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
+// Results whose exponent field lies in 1..kLargestSafeExponent before rounding stay normal
+// and finite after it, even when the rounding carries into the next binade.
+inline constexpr std::int32_t kLargestSafeExponent = kExtendedMaxBiasedExponent - 2;
+
+// A normal number: integer bit set under an exponent field that is neither 0 nor all ones.
+constexpr bool IsNormal(const ExtendedBits& x) {
+  return (x.significand & kIntegerBit) && static_cast<unsigned>(x.biasedExponent() - 1) < kExtendedMaxBiasedExponent - 1;
+}
+
+constexpr bool IsSafeExponent(std::int32_t exponent) {
+  return static_cast<std::uint32_t>(exponent - 1) < static_cast<std::uint32_t>(kLargestSafeExponent);
+}
+
+// Whether the dropped bits round the kept ones up: more than half, or half and kept odd.
+// Bitwise rather than short-circuit operators, so that no branch is taken on the bits.
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
+  return (dropped > kHalf) | ((dropped == kHalf) & ((kept & 1) != 0));
+}
+
+// The inexact flag when any dropped bit is set, without a branch.
+constexpr void RaiseInexactIf(std::uint64_t dropped, ExtendedStatus& status) {
+  // (d | -d) has its top bit set exactly when d is not 0.
+  const std::uint64_t any = (dropped | (0 - dropped)) >> 63;
+  status.flags |= static_cast<std::uint8_t>(any * extended_flags::kInexact);
+}
+
+// Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
+// to nearest with ties to even, for an exponent that IsSafeExponent.
+// Written without branches on the dropped bits: they are as good as random, and a
+// mispredicted branch costs more than the whole rounding.
+constexpr Extended RoundSafe(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
+  auto significand = static_cast<std::uint64_t>(wide >> 64);
+  const auto dropped = static_cast<std::uint64_t>(wide);
+  RaiseInexactIf(dropped, status);
+  significand += RoundsUp(significand, dropped) ? 1 : 0;
+  if (significand == 0) {  // carried past 64 bits: one binade up
+    significand = kIntegerBit;
+    ++exponent;
+  }
+  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent)});
+}
+
+// The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its
+// top bit set and a dividend below divisor * 2^64 (so the quotient fits). On x86-64 that is
+// the processor's one 128-by-64-bit integer division. Elsewhere: long division in two digits
+// of 32 bits, each estimated from the divisor's upper digit and corrected (at most twice);
+// quicker than a general 128-bit division. Both are exact: the same quotient and remainder.
+inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
+  const auto high = static_cast<std::uint64_t>(dividend >> 64);
+  const auto low = static_cast<std::uint64_t>(dividend);
+#if defined(__x86_64__)
+  std::uint64_t quotient;
+  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
+  return quotient;
+#else
+  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
+  // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
+  const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
+    std::uint64_t q = top / divisorHigh;
+    std::uint64_t r = top - q * divisorHigh;
+    while (q >= kDigit || q * divisorLow > (r << 32 | next)) {
+      --q;
+      r += divisorHigh;
+      if (r >= kDigit) break;
+    }
+    rest = (top << 32 | next) - q * divisor;  // exact modulo 2^64: the true rest is below divisor
+    return q;
+  };
+  std::uint64_t middle;
+  const std::uint64_t q1 = digit(high, low >> 32, middle);
+  const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
+  return q1 << 32 | q0;
+#endif
+}
+
+// a + b, or a - b with `negateB`, for two normal operands whose exponents differ by less
+// than 64 (the smaller significand then loses no bit when it is aligned); false when the
+// result would leave the safe range, which the general routine then handles.
+inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status,
+                      Extended& result) {
+  // Which operand is larger, whether the magnitudes add or subtract and whether a sum
+  // carries are coin tosses on ordinary data: both outcomes are computed and the right one
+  // selected by masks, rather than branched to.
+  const bool bNegative = b.negative() != negateB;
+  const bool subtract = a.negative() != bNegative;
+  const std::int32_t aExponent = a.biasedExponent(), bExponent = b.biasedExponent();
+  const bool swap = (aExponent < bExponent) | ((aExponent == bExponent) & (a.significand < b.significand));
+  const std::uint64_t swapMask = 0 - static_cast<std::uint64_t>(swap);
+  const std::uint64_t sa = (a.significand & ~swapMask) | (b.significand & swapMask);
+  const std::uint64_t sb = a.significand ^ b.significand ^ sa;
+  const auto ea = static_cast<std::int32_t>((static_cast<std::uint64_t>(aExponent) & ~swapMask) |
+                                            (static_cast<std::uint64_t>(bExponent) & swapMask));
+  const std::int32_t eb = aExponent ^ bExponent ^ ea;
+  const bool negative = (a.negative() & !swap) | (bNegative & swap);
+  const std::int32_t distance = ea - eb;
+  if (distance >= 64) return false;
+  const Wide larger = Wide{sa} << 64;
+  const Wide smaller = (Wide{sb} << 64) >> distance;
+
+  // The sum: on a carry out of 128 bits one binade up, the bit shifted out jammed.
+  const Wide sum = larger + smaller;
+  const auto carry = static_cast<unsigned>(sum < larger);
+  const Wide sumNormalised = (sum >> carry) | (Wide{carry} << 127) | (sum & carry);
+  // The difference: normalised by its leading zeros (none are lost: distance < 64).
+  const Wide difference = larger - smaller;
+  if (subtract & (difference == 0)) {  // x - x is +0
+    result = Extended();
+    return true;
+  }
+  const auto high = static_cast<std::uint64_t>(difference >> 64);
+  const int highZeros = std::countl_zero(high);
+  const int lowZeros = 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+  const int shift = (high != 0) ? highZeros : lowZeros;
+  const Wide differenceNormalised = difference << (shift & 127);
+
+  const Wide subtractMask = 0 - static_cast<Wide>(subtract);
+  const Wide wide = (differenceNormalised & subtractMask) | (sumNormalised & ~subtractMask);
+  const std::int32_t exponent = subtract ? ea - shift : ea + static_cast<std::int32_t>(carry);
+  if (!IsSafeExponent(exponent)) return false;
+  result = RoundSafe(negative, exponent, wide, status);
+  return true;
+}
+
+}  // namespace extended_detail
+
+inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  Extended result;
+  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), false, status, result)) return result;
+  return AddAny(a.bits(), b.bits(), false, status);
+}
+
+inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  Extended result;
+  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), true, status, result)) return result;
+  return AddAny(a.bits(), b.bits(), true, status);
+}
+
+inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  if (IsNormal(x) && IsNormal(y)) {
+    const Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
+    // Normalised by a shift of 0 or 1 rather than a branch: the case is a coin toss.
+    const int shift = static_cast<int>(~product >> 127) & 1;
+    const std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias + 1 - shift;
+    if (IsSafeExponent(exponent)) return RoundSafe(x.negative() != y.negative(), exponent, product << shift, status);
+  }
+  return MultiplyAny(x, y, status);
+}
+
+inline Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  if (IsNormal(x) && IsNormal(y)) {
+    // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
+    // when it is the smaller one. That case, like the remainder's worth below, is a coin
+    // toss, so both are worked out without branches.
+    const int smaller = x.significand < y.significand ? 1 : 0;
+    const std::int32_t exponent = x.biasedExponent() - y.biasedExponent() + kExtendedBias - smaller;
+    if (IsSafeExponent(exponent)) {
+      std::uint64_t remainder;
+      const std::uint64_t quotient = DivideWide(Wide{x.significand} << (63 + smaller), y.significand, remainder);
+      // What the remainder is worth below the quotient: nothing, less than half (1), half
+      // (kHalf), more (kHalf | 1).
+      const std::uint64_t rest = y.significand - remainder;
+      const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalf |
+                                    static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
+      return RoundSafe(x.negative() != y.negative(), exponent, Wide{quotient} << 64 | dropped, status);
+    }
+  }
+  return DivideAny(x, y, status);
+}
+
+inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  // Normal numbers and true zeros order by (exponent field, significand) within a sign.
+  const auto ordinary = [](const ExtendedBits& v) {
+    return IsNormal(v) || (v.biasedExponent() == 0 && v.significand == 0);
+  };
+  if (ordinary(x) && ordinary(y)) {
+    const Wide xMagnitude = Wide{static_cast<std::uint64_t>(x.biasedExponent())} << 64 | x.significand;
+    const Wide yMagnitude = Wide{static_cast<std::uint64_t>(y.biasedExponent())} << 64 | y.significand;
+    if ((xMagnitude | yMagnitude) == 0) return std::partial_ordering::equivalent;  // +0 and -0 alike
+    const bool xNegative = (xMagnitude != 0) & x.negative();
+    const bool yNegative = (yMagnitude != 0) & y.negative();
+    if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (xMagnitude == yMagnitude) return std::partial_ordering::equivalent;
+    return (xMagnitude < yMagnitude) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  return CompareAny(x, y, status);
+}
+
+inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const int u = x.biasedExponent() - kExtendedBias;  // |x| = significand * 2^(u - 63)
+  if (IsNormal(x) && u >= 0) {
+    if (u >= 63) return a;  // no fraction bits
+    // Split at the binary point: the integer part (at least 1) above, the fraction as 64
+    // dropped bits.
+    const int fractionBits = 63 - u;  // 1..63
+    const std::uint64_t kept = x.significand >> fractionBits;
+    const std::uint64_t dropped = x.significand << (64 - fractionBits);
+    RaiseInexactIf(dropped, status);
+    const Extended integer = FromUnsigned(kept + (RoundsUp(kept, dropped) ? 1 : 0));
+    return x.negative() ? Negate(integer) : integer;
+  }
+  return RoundToIntegralAny(a, status);
+}
+
+}  // namespace velmor
