@@ -45,8 +45,9 @@ bool Parse(std::string_view text, char separator, NumberText& number) {
 
   while (i < end && text[i] == ' ') ++i;
   if (i < end) {  // a sign, taken without a branch on which one, or none
-    number.negative = text[i] == '-';
-    i += (text[i] == '+') | (text[i] == '-');
+    const char first = text[i];
+    number.negative = first == '-';
+    i += static_cast<std::size_t>((first == '+') | (first == '-'));
   }
 
   const std::size_t mantissaStart = i;
