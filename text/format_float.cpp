@@ -19,7 +19,7 @@ using decimal::kPowersOfTen;
 using decimal::WriteDigitsBackwards;
 
 constexpr int kFormDigits = 18;
-constexpr std::uint64_t kTenTo18 = 1000000000000000000;
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[18];
 
 // s / 10 rounded to Extended, then to an integer (ties to even), for an integer
 // 10^18 <= s < 2^64, done on the integer itself. The quotient's integer part has at most 61
@@ -37,7 +37,7 @@ void WriteNineDigits(std::uint32_t n, char* digits) { WriteDigitsBackwards(n, 9,
 
 // n < 10^18 as exactly 18 digits: two independent halves of nine in 32-bit arithmetic.
 void WriteDigits(std::uint64_t n, char (&digits)[18]) {
-  constexpr std::uint64_t kTenTo9 = 1000000000;
+  constexpr std::uint64_t kTenTo9 = kPowersOfTen[9];
   WriteNineDigits(static_cast<std::uint32_t>(n / kTenTo9), digits);
   WriteNineDigits(static_cast<std::uint32_t>(n % kTenTo9), digits + 9);
 }
@@ -77,8 +77,9 @@ struct EighteenDigitForm {
 // Multiply rounds, then to an integer as RoundToIntegral rounds (ties to even both times),
 // in one pass over the 128-bit product. False, with `s` unset, outside that case.
 bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_t& s) {
+  using extended_detail::kIntegerBit;
+  using extended_detail::RoundsUp;  // ties to even, as every Extended operation rounds
   constexpr int kLargestExactPower = 27;  // 5^27 < 2^63
-  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
   if (scale < 0 || scale > kLargestExactPower || !(bits.significand & kIntegerBit)) return false;
   const ExtendedBits& power = kPowersOfTenSmall[scale].bits();
   const unsigned __int128 product = static_cast<unsigned __int128>(bits.significand) * power.significand;
@@ -86,7 +87,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   const unsigned __int128 normalised = product << shift;
   auto rounded = static_cast<std::uint64_t>(normalised >> 64);
   const auto dropped = static_cast<std::uint64_t>(normalised);
-  rounded += (dropped > kIntegerBit) | ((dropped == kIntegerBit) & ((rounded & 1) != 0));
+  rounded += RoundsUp(rounded, dropped);
   // The rounded product is rounded * 2^(u - 63).
   int u = bits.biasedExponent() + power.biasedExponent() - 2 * kExtendedBias + 1 - shift;
   if (rounded == 0) {  // carried past 64 bits
@@ -101,7 +102,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   const int fractionBits = 63 - u;
   const std::uint64_t kept = rounded >> fractionBits;
   const std::uint64_t fraction = rounded << (64 - fractionBits);
-  s = kept + ((fraction > kIntegerBit) | ((fraction == kIntegerBit) & ((kept & 1) != 0)));
+  s = kept + RoundsUp(kept, fraction);
   return true;
 }
 
