@@ -14,7 +14,6 @@ using namespace extended_flags;
 using namespace extended_detail;
 
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-constexpr std::uint16_t kSignBit = 0x8000;
 constexpr ExtendedBits kDefaultNaN{0xC000000000000000, 0xFFFF};
 
 enum class Kind : std::uint8_t { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
@@ -36,29 +35,23 @@ struct Operand {
   x.negative = bits.negative();
   x.exponent = bits.biasedExponent();
   x.significand = bits.significand;
-  if (x.exponent == 0) {
-    if (x.significand == 0) {
-      x.kind = Kind::Zero;
-      return x;
+  switch (Classify(bits)) {
+    case ExtendedKind::Zero: x.kind = Kind::Zero; break;
+    case ExtendedKind::Normal: break;
+    case ExtendedKind::Denormal: {
+      // The exponent field 0 weighs as 1: a pseudo-denormal is the normal number it spells.
+      x.denormal = true;
+      const int shift = std::countl_zero(x.significand);
+      x.significand <<= shift;
+      x.exponent = 1 - shift;
+      break;
     }
-    // The exponent field 0 weighs as 1: a pseudo-denormal is the normal number it spells.
-    x.denormal = true;
-    const int shift = std::countl_zero(x.significand);
-    x.significand <<= shift;
-    x.exponent = 1 - shift;
-    return x;
-  }
-  if (!(x.significand & kIntegerBit)) {
-    x.kind = Kind::Unsupported;  // unnormal, pseudo-infinity, pseudo-NaN
-  } else if (x.exponent == kExtendedMaxBiasedExponent) {
-    const std::uint64_t fraction = x.significand & ~kIntegerBit;
-    x.kind = fraction == 0 ? Kind::Infinity : (fraction & kQuietBit) ? Kind::QuietNaN : Kind::SignalingNaN;
+    case ExtendedKind::Infinity: x.kind = Kind::Infinity; break;
+    case ExtendedKind::QuietNaN: x.kind = Kind::QuietNaN; break;
+    case ExtendedKind::SignalingNaN: x.kind = Kind::SignalingNaN; break;
+    case ExtendedKind::Unsupported: x.kind = Kind::Unsupported; break;
   }
   return x;
-}
-
-constexpr Extended Pack(bool negative, int exponentField, std::uint64_t significand) {
-  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | exponentField)});
 }
 
 constexpr Extended Zero(bool negative) { return Pack(negative, 0, 0); }
@@ -110,43 +103,7 @@ constexpr int CountLeadingZeros(Wide value) {
   return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
 }
 
-// The one rounding of every operation. The exact result is
-//   wide * 2^(exponent - 16383 - 127),
-// `wide` with its top bit set; the bits below its upper 64 may be jammed (any non-zero
-// pattern below the rounding position stands for "something"). Rounds to a 64-bit
-// significand, to nearest with ties to even; below the normal range on the subnormal grid,
-// above it to infinity. Inlined into each operation: it is the common tail of all of them,
-// and a call there costs as much as the rounding.
-[[gnu::always_inline]] inline Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide,
-                                                    ExtendedStatus& status) {
-  if (exponent <= 0) {
-    // Tiny: the underflow flag goes with a loss of accuracy. A value that rounds up to the
-    // smallest normal number at full precision does not count as tiny.
-    const bool tiny = exponent < 0 || ~static_cast<std::uint64_t>(wide >> 64) != 0 ||
-                      !RoundsUp(~std::uint64_t{0}, static_cast<std::uint64_t>(wide));
-    wide = ShiftRightJamming(wide, 1 - exponent);
-    auto significand = static_cast<std::uint64_t>(wide >> 64);
-    const auto dropped = static_cast<std::uint64_t>(wide);
-    if (dropped) status.Raise(tiny ? kInexact | kUnderflow : kInexact);
-    if (RoundsUp(significand, dropped)) ++significand;  // cannot carry past 64 bits
-    // A carry into the integer bit makes the smallest normal number.
-    return Pack(negative, (significand & kIntegerBit) ? 1 : 0, significand);
-  }
-  auto significand = static_cast<std::uint64_t>(wide >> 64);
-  const auto dropped = static_cast<std::uint64_t>(wide);
-  if (dropped) status.Raise(kInexact);
-  if (RoundsUp(significand, dropped) && ++significand == 0) {
-    significand = kIntegerBit;  // carried past 64 bits: one binade up
-    ++exponent;
-  }
-  if (exponent >= kExtendedMaxBiasedExponent) {
-    status.Raise(kOverflow | kInexact);
-    return Infinity(negative);
-  }
-  return Pack(negative, exponent, significand);
-}
-
-Extended RoundAndPack(const Operand& x, ExtendedStatus& status) {
+Extended RoundAndPackOperand(const Operand& x, ExtendedStatus& status) {
   return RoundAndPack(x.negative, x.exponent, Wide{x.significand} << 64, status);
 }
 
@@ -176,7 +133,9 @@ Extended SubtractMagnitudes(bool negative, Operand x, Operand y, ExtendedStatus&
   return RoundAndPack(negative, x.exponent - shift, difference, status);
 }
 
-Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
+}  // namespace
+
+Extended extended_detail::AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
   const Operand x = Decode(a);
   Operand y = Decode(b);
   if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
@@ -190,12 +149,14 @@ Extended AddSigned(const ExtendedBits& a, const ExtendedBits& b, bool negateB, E
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
   if (y.kind == Kind::Zero) {
     if (x.kind == Kind::Zero) return Zero(x.negative && y.negative);
-    return RoundAndPack(x, status);  // a denormal comes back as it is, a pseudo-denormal normal
+    return RoundAndPackOperand(x, status);  // a denormal comes back as it is, a pseudo-denormal normal
   }
-  if (x.kind == Kind::Zero) return RoundAndPack(y, status);
+  if (x.kind == Kind::Zero) return RoundAndPackOperand(y, status);
   if (x.negative == y.negative) return AddMagnitudes(x.negative, x, y, status);
   return SubtractMagnitudes(x.negative, x, y, status);
 }
+
+namespace {
 
 // floor(sqrt(n)) for 2^126 <= n < 2^128, with the remainder n - root^2. The root of the
 // upper 64 bits comes from a table estimate and Newton's steps; the lower 64 bits then add
@@ -257,8 +218,30 @@ void RaiseOnFailureFlags(const ExtendedStatus& status) {
 
 namespace extended_detail {
 
-Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
-  return AddSigned(a, b, negateB, status);
+// RoundAndPack's two ends of the range, with the same rounding as its normal-range branch.
+Extended RoundAndPackAtEdges(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
+  if (exponent <= 0) {
+    // Tiny: the underflow flag goes with a loss of accuracy. A value that rounds up to the
+    // smallest normal number at full precision does not count as tiny (the x87 detects
+    // tininess after rounding).
+    ExtendedStatus unbounded;
+    const bool tiny = exponent < 0 || RoundUpper(wide, 0, unbounded) != 0;
+    const std::uint8_t inexactFlags = tiny ? kInexact | kUnderflow : kInexact;
+    // On the subnormal grid; the sum cannot carry past 64 bits, and a carry into the integer
+    // bit makes the smallest normal number.
+    const std::uint64_t significand = RoundUpper(ShiftRightJamming(wide, 1 - exponent), inexactFlags, status);
+    return Pack(negative, (significand & kIntegerBit) ? 1 : 0, significand);
+  }
+  std::uint64_t significand = RoundUpper(wide, kInexact, status);
+  if (significand == 0) {  // carried past 64 bits: one binade up
+    significand = kIntegerBit;
+    ++exponent;
+  }
+  if (exponent >= kExtendedMaxBiasedExponent) {
+    status.Raise(kOverflow | kInexact);
+    return Infinity(negative);
+  }
+  return Pack(negative, exponent, significand);
 }
 
 Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
@@ -271,13 +254,7 @@ Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatu
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
   if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) return Infinity(negative);
   if (x.kind == Kind::Zero || y.kind == Kind::Zero) return Zero(negative);
-  Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
-  std::int32_t exponent = x.exponent + y.exponent - kExtendedBias + 1;
-  if (!(product >> 127)) {
-    product <<= 1;
-    --exponent;
-  }
-  return RoundAndPack(negative, exponent, product, status);
+  return MultiplySignificands(negative, x.exponent + y.exponent - kExtendedBias, x.significand, y.significand, status);
 }
 
 Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
@@ -294,23 +271,7 @@ Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus&
   if (x.kind == Kind::Infinity) return Infinity(negative);
   if (y.kind == Kind::Infinity || x.kind == Kind::Zero) return Zero(negative);
 
-  // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher when
-  // it is the smaller one.
-  std::int32_t exponent = x.exponent - y.exponent + kExtendedBias;
-  Wide dividend = Wide{x.significand} << 63;
-  if (x.significand < y.significand) {
-    dividend <<= 1;
-    --exponent;
-  }
-  std::uint64_t remainder;
-  const std::uint64_t quotient = DivideWide(dividend, y.significand, remainder);
-  // What the remainder is worth below the quotient: nothing, less than half, half, more.
-  std::uint64_t dropped = 0;
-  if (remainder != 0) {
-    const std::uint64_t rest = y.significand - remainder;
-    dropped = remainder < rest ? 1 : remainder == rest ? kHalf : kHalf | 1;
-  }
-  return RoundAndPack(negative, exponent, Wide{quotient} << 64 | dropped, status);
+  return DivideSignificands(negative, x.exponent - y.exponent + kExtendedBias, x.significand, y.significand, status);
 }
 
 }  // namespace extended_detail
@@ -336,7 +297,7 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
   const std::uint64_t root = IntegerSquareRoot(n, remainder);
   // sqrt(n) >= root + 1/2 exactly when n >= root^2 + root + 1/4, i.e. remainder > root; it
   // is never exactly a half.
-  const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalf | 1 : 1;
+  const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalfUnit | 1 : 1;
   return RoundAndPack(false, (u + 63 - t) / 2 + kExtendedBias, Wide{root} << 64 | dropped, status);
 }
 
@@ -353,18 +314,7 @@ Extended extended_detail::RoundToIntegralAny(Extended a, ExtendedStatus& status)
   if (x.denormal) status.Raise(kDenormalOperand);
   const std::int32_t u = x.exponent - kExtendedBias;  // |x| = significand * 2^(u - 63)
   if (u >= 63) return a;                              // no fraction bits
-  if (u < -1) {                                       // below one half
-    status.Raise(kInexact);
-    return Zero(x.negative);
-  }
-  // Split at the binary point: the integer part above, the fraction as 64 dropped bits.
-  const int fractionBits = 63 - u;  // 1..64
-  const std::uint64_t kept = fractionBits == 64 ? 0 : x.significand >> fractionBits;
-  const std::uint64_t dropped = x.significand << (64 - fractionBits);
-  if (dropped == 0) return a;
-  status.Raise(kInexact);
-  const std::uint64_t integer = kept + (RoundsUp(kept, dropped) ? 1 : 0);
-  if (integer == 0) return Zero(x.negative);
+  const std::uint64_t integer = RoundToInteger(x.significand, u, status);
   return x.negative ? Negate(FromUnsigned(integer)) : FromUnsigned(integer);
 }
 

@@ -22,43 +22,9 @@
 #include <compare>
 #include <cstdint>
 
+#include "core/extended_bits.h"
+
 namespace velmor {
-
-// The ten meaningful bytes of an Extended: the 64-bit significand (integer bit on top)
-// and the sign bit above the 15-bit exponent biased by 16383.
-struct ExtendedBits {
-  std::uint64_t significand = 0;
-  std::uint16_t signExponent = 0;
-
-  constexpr bool negative() const { return (signExponent & 0x8000) != 0; }
-  constexpr int biasedExponent() const { return signExponent & 0x7FFF; }
-  friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-};
-
-inline constexpr int kExtendedBias = 16383;
-inline constexpr int kExtendedMaxBiasedExponent = 0x7FFF;  // infinities and NaNs
-
-// The sticky flags; the values are those of the low six bits of the x87 status word.
-namespace extended_flags {
-inline constexpr std::uint8_t kInvalid = 0x01;
-inline constexpr std::uint8_t kDenormalOperand = 0x02;
-inline constexpr std::uint8_t kZeroDivide = 0x04;
-inline constexpr std::uint8_t kOverflow = 0x08;
-inline constexpr std::uint8_t kUnderflow = 0x10;
-inline constexpr std::uint8_t kInexact = 0x20;
-// The conditions that are failures of the program (the rest pass silently).
-inline constexpr std::uint8_t kFailures = kInvalid | kZeroDivide | kOverflow;
-inline constexpr std::uint8_t kAll = 0x3F;
-}  // namespace extended_flags
-
-// The flags raised since the status was made or cleared.
-struct ExtendedStatus {
-  std::uint8_t flags = 0;
-
-  bool Any(std::uint8_t mask) const { return (flags & mask) != 0; }
-  void Raise(std::uint8_t mask) { flags |= mask; }
-  void Clear() { flags = 0; }
-};
 
 // Raises EInvalidOp, EZeroDivide or EOverflow for the first failure flag in `status` (in
 // that order of priority); returns when none is set.
@@ -78,6 +44,28 @@ class Extended {
 constexpr ExtendedBits BitsOf(Extended x) { return x.bits(); }
 constexpr Extended FromBits(ExtendedBits bits) { return Extended(bits); }
 
+// What a ten-byte pattern is to the arithmetic.
+enum class ExtendedKind : std::uint8_t {
+  Zero,          // exponent field 0, significand 0 (either sign)
+  Normal,        // integer bit set under an exponent field of 1..32766
+  Denormal,      // exponent field 0, significand not 0: denormals and pseudo-denormals
+  Infinity,      // exponent field all ones, significand exactly the integer bit
+  QuietNaN,      // exponent field all ones, integer and quiet bits set
+  SignalingNaN,  // exponent field all ones, integer bit set, quiet bit clear, fraction not 0
+  Unsupported,   // integer bit clear under a non-zero exponent field: unnormals,
+                 // pseudo-infinities and pseudo-NaNs, which are invalid operands
+};
+
+constexpr ExtendedKind Classify(const ExtendedBits& bits) {
+  const int exponent = bits.biasedExponent();
+  if (exponent == 0) return bits.significand == 0 ? ExtendedKind::Zero : ExtendedKind::Denormal;
+  if (!(bits.significand & kExtendedIntegerBit)) return ExtendedKind::Unsupported;
+  if (exponent != kExtendedMaxBiasedExponent) return ExtendedKind::Normal;
+  const std::uint64_t fraction = bits.significand & ~kExtendedIntegerBit;
+  if (fraction == 0) return ExtendedKind::Infinity;
+  return (fraction >> 62) ? ExtendedKind::QuietNaN : ExtendedKind::SignalingNaN;
+}
+
 // Exact conversions from integers; they raise no flag.
 constexpr Extended FromUnsigned(std::uint64_t value) {
   if (value == 0) return Extended();
@@ -86,8 +74,8 @@ constexpr Extended FromUnsigned(std::uint64_t value) {
 }
 
 // The four basic operations are inline (core/extended_inline.h): the common case of two
-// normal operands and a normal result is worked out in place, everything else is left to
-// the general routine that handles every operand pattern.
+// normal operands is worked out in place, every other operand pattern is left to the
+// general routine.
 inline Extended Add(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status);

@@ -1,6 +1,8 @@
-// The inline parts of Extended (core/extended.h): the operations' fast paths for two normal
-// operands and a normal result, and the rounding they share. Every other operand pattern
-// and every result near the ends of the range goes to the general routines in extended.cpp.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The inline parts of Extended (core/extended.h): the one rounding that every operation
+// ends in, and the operations' fast paths for two normal operands. Every other operand
+// pattern goes to the general routines in extended.cpp, which form their exact results and
+// end in the same rounding.
 #pragma once
 
 #include <bit>
@@ -15,15 +17,16 @@ namespace extended_detail {
 
 using Wide = unsigned __int128;
 
-// The general routines: every operand pattern, every range of results.
+// The general routines: every operand pattern.
 Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status);
 Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
 Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
 std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status);
 Extended RoundToIntegralAny(Extended a, ExtendedStatus& status);
 
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // half a unit of the kept 64 bits
+inline constexpr std::uint64_t kIntegerBit = kExtendedIntegerBit;
+// Dropped bits worth exactly half a unit of the last kept bit.
+inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
 // Results whose exponent field lies in 1..kLargestSafeExponent before rounding stay normal
 // and finite after it, even when the rounding carries into the next binade.
 inline constexpr std::int32_t kLargestSafeExponent = kExtendedMaxBiasedExponent - 2;
@@ -37,33 +40,58 @@ constexpr bool IsSafeExponent(std::int32_t exponent) {
   return static_cast<std::uint32_t>(exponent - 1) < static_cast<std::uint32_t>(kLargestSafeExponent);
 }
 
-// Whether the dropped bits round the kept ones up: more than half, or half and kept odd.
-// Bitwise rather than short-circuit operators, so that no branch is taken on the bits.
-constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t dropped) {
-  return (dropped > kHalf) | ((dropped == kHalf) & ((kept & 1) != 0));
-}
-
-// The inexact flag when any dropped bit is set, without a branch.
-constexpr void RaiseInexactIf(std::uint64_t dropped, ExtendedStatus& status) {
-  // (d | -d) has its top bit set exactly when d is not 0.
-  const std::uint64_t any = (dropped | (0 - dropped)) >> 63;
-  status.flags |= static_cast<std::uint8_t>(any * extended_flags::kInexact);
-}
-
-// Rounds `wide` (top bit set; the value is wide * 2^(exponent - 16383 - 127)) to 64 bits,
-// to nearest with ties to even, for an exponent that IsSafeExponent.
+// The upper 64 bits of `wide` rounded to nearest, ties to even, by the lower 64 (the
+// dropped bits): the one place where the rounding rule is written. Raises `inexactFlags`
+// when a dropped bit is set. Gives 0 when the rounding carries past 64 bits.
 // Written without branches on the dropped bits: they are as good as random, and a
 // mispredicted branch costs more than the whole rounding.
-constexpr Extended RoundSafe(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status) {
-  auto significand = static_cast<std::uint64_t>(wide >> 64);
+constexpr std::uint64_t RoundUpper(Wide wide, std::uint8_t inexactFlags, ExtendedStatus& status) {
+  const auto kept = static_cast<std::uint64_t>(wide >> 64);
   const auto dropped = static_cast<std::uint64_t>(wide);
-  RaiseInexactIf(dropped, status);
-  significand += RoundsUp(significand, dropped) ? 1 : 0;
+  // (d | -d) has its top bit set exactly when d is not 0.
+  const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;
+  status.Raise(static_cast<std::uint8_t>(inexact * inexactFlags));
+  const bool up = (dropped > kHalfUnit) | ((dropped == kHalfUnit) & ((kept & 1) != 0));
+  return kept + static_cast<std::uint64_t>(up);
+}
+
+constexpr Extended Pack(bool negative, std::int32_t exponentField, std::uint64_t significand) {
+  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponentField)});
+}
+
+// Tiny results (exponent below 1) and those that may overflow: extended.cpp.
+Extended RoundAndPackAtEdges(bool negative, std::int32_t exponent, Wide wide, ExtendedStatus& status);
+
+// The one rounding of every operation. The exact result is
+//   wide * 2^(exponent - 16383 - 127),
+// `wide` with its top bit set; the bits below its upper 64 may be jammed (any non-zero
+// pattern below the rounding position stands for "something"). Rounds to a 64-bit
+// significand, to nearest with ties to even; below the normal range on the subnormal grid,
+// above it to infinity. The normal range is worked out here, inline in every operation:
+// it is the common tail of all of them, and a call there costs as much as the rounding.
+[[gnu::always_inline]] inline Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide,
+                                                    ExtendedStatus& status) {
+  if (!IsSafeExponent(exponent)) [[unlikely]]
+    return RoundAndPackAtEdges(negative, exponent, wide, status);
+  std::uint64_t significand = RoundUpper(wide, extended_flags::kInexact, status);
   if (significand == 0) {  // carried past 64 bits: one binade up
     significand = kIntegerBit;
     ++exponent;
   }
-  return Extended(ExtendedBits{significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent)});
+  return Pack(negative, exponent, significand);
+}
+
+// The integer nearest to a normal `x` with |x| < 2^63 (ties to even), as a magnitude;
+// raises inexact when x had a fraction. Shared by RoundToIntegral's two paths.
+constexpr std::uint64_t RoundToInteger(std::uint64_t significand, std::int32_t unbiasedExponent, ExtendedStatus& status) {
+  // |x| = significand * 2^(u - 63): split at the binary point, the integer part in the
+  // upper 64 bits, the fraction as the dropped ones. For u = -1 the integer part is 0;
+  // below that the whole significand is fraction and less than a half.
+  if (unbiasedExponent < -1) {
+    status.Raise(extended_flags::kInexact);
+    return 0;
+  }
+  return RoundUpper(Wide{significand} << (unbiasedExponent + 1), extended_flags::kInexact, status);
 }
 
 // The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its
@@ -100,11 +128,38 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
 #endif
 }
 
+// The rounded product of two significands (top bits set) with the sum of their exponents.
+// `exponent` is x.exponent + y.exponent - 16383, the exponent fields of the operands, or
+// a denormal's normalised exponent.
+[[gnu::always_inline]] inline Extended MultiplySignificands(bool negative, std::int32_t exponent, std::uint64_t x,
+                                                            std::uint64_t y, ExtendedStatus& status) {
+  const Wide product = Wide{x} * y;  // 127 or 128 bits
+  // Normalised by a shift of 0 or 1 rather than a branch: the case is a coin toss.
+  const int shift = static_cast<int>(~product >> 127) & 1;
+  return RoundAndPack(negative, exponent + 1 - shift, product << shift, status);
+}
+
+// The rounded quotient of two significands (top bits set); `exponent` is
+// x.exponent - y.exponent + 16383.
+[[gnu::always_inline]] inline Extended DivideSignificands(bool negative, std::int32_t exponent, std::uint64_t x,
+                                                          std::uint64_t y, ExtendedStatus& status) {
+  // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
+  // when it is the smaller one. That case, like the remainder's worth below, is a coin
+  // toss, so both are worked out without branches.
+  const int smaller = x < y ? 1 : 0;
+  std::uint64_t remainder;
+  const std::uint64_t quotient = DivideWide(Wide{x} << (63 + smaller), y, remainder);
+  // What the remainder is worth below the quotient, as dropped bits: nothing, less than
+  // half (1), half (kHalfUnit), more (kHalfUnit | 1).
+  const std::uint64_t rest = y - remainder;
+  const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalfUnit |
+                                static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
+  return RoundAndPack(negative, exponent - smaller, Wide{quotient} << 64 | dropped, status);
+}
+
 // a + b, or a - b with `negateB`, for two normal operands whose exponents differ by less
-// than 64 (the smaller significand then loses no bit when it is aligned); false when the
-// result would leave the safe range, which the general routine then handles.
-inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status,
-                      Extended& result) {
+// than 64 (the smaller significand then loses no bit when it is aligned).
+inline Extended AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
   // Which operand is larger, whether the magnitudes add or subtract and whether a sum
   // carries are coin tosses on ordinary data: both outcomes are computed and the right one
   // selected by masks, rather than branched to.
@@ -120,7 +175,6 @@ inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB
   const std::int32_t eb = aExponent ^ bExponent ^ ea;
   const bool negative = (a.negative() & !swap) | (bNegative & swap);
   const std::int32_t distance = ea - eb;
-  if (distance >= 64) return false;
   const Wide larger = Wide{sa} << 64;
   const Wide smaller = (Wide{sb} << 64) >> distance;
 
@@ -130,10 +184,7 @@ inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB
   const Wide sumNormalised = (sum >> carry) | (Wide{carry} << 127) | (sum & carry);
   // The difference: normalised by its leading zeros (none are lost: distance < 64).
   const Wide difference = larger - smaller;
-  if (subtract & (difference == 0)) {  // x - x is +0
-    result = Extended();
-    return true;
-  }
+  if (subtract & (difference == 0)) return Extended();  // x - x is +0
   const auto high = static_cast<std::uint64_t>(difference >> 64);
   const int highZeros = std::countl_zero(high);
   const int lowZeros = 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
@@ -143,24 +194,26 @@ inline bool AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB
   const Wide subtractMask = 0 - static_cast<Wide>(subtract);
   const Wide wide = (differenceNormalised & subtractMask) | (sumNormalised & ~subtractMask);
   const std::int32_t exponent = subtract ? ea - shift : ea + static_cast<std::int32_t>(carry);
-  if (!IsSafeExponent(exponent)) return false;
-  result = RoundSafe(negative, exponent, wide, status);
-  return true;
+  return RoundAndPack(negative, exponent, wide, status);
+}
+
+// Whether AddNormal takes the pair.
+constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
+  const int distance = a.biasedExponent() - b.biasedExponent();
+  return IsNormal(a) & IsNormal(b) & (distance < 64) & (distance > -64);
 }
 
 }  // namespace extended_detail
 
 inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
-  Extended result;
-  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), false, status, result)) return result;
+  if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), false, status);
   return AddAny(a.bits(), b.bits(), false, status);
 }
 
 inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
-  Extended result;
-  if (IsNormal(a.bits()) && IsNormal(b.bits()) && AddNormal(a.bits(), b.bits(), true, status, result)) return result;
+  if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), true, status);
   return AddAny(a.bits(), b.bits(), true, status);
 }
 
@@ -168,13 +221,9 @@ inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
   const ExtendedBits& y = b.bits();
-  if (IsNormal(x) && IsNormal(y)) {
-    const Wide product = Wide{x.significand} * y.significand;  // 127 or 128 bits
-    // Normalised by a shift of 0 or 1 rather than a branch: the case is a coin toss.
-    const int shift = static_cast<int>(~product >> 127) & 1;
-    const std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias + 1 - shift;
-    if (IsSafeExponent(exponent)) return RoundSafe(x.negative() != y.negative(), exponent, product << shift, status);
-  }
+  if (IsNormal(x) && IsNormal(y))
+    return MultiplySignificands(x.negative() != y.negative(), x.biasedExponent() + y.biasedExponent() - kExtendedBias,
+                                x.significand, y.significand, status);
   return MultiplyAny(x, y, status);
 }
 
@@ -182,26 +231,11 @@ inline Extended Divide(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
   const ExtendedBits& y = b.bits();
-  if (IsNormal(x) && IsNormal(y)) {
-    // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
-    // when it is the smaller one. That case, like the remainder's worth below, is a coin
-    // toss, so both are worked out without branches.
-    const int smaller = x.significand < y.significand ? 1 : 0;
-    const std::int32_t exponent = x.biasedExponent() - y.biasedExponent() + kExtendedBias - smaller;
-    if (IsSafeExponent(exponent)) {
-      std::uint64_t remainder;
-      const std::uint64_t quotient = DivideWide(Wide{x.significand} << (63 + smaller), y.significand, remainder);
-      // What the remainder is worth below the quotient: nothing, less than half (1), half
-      // (kHalf), more (kHalf | 1).
-      const std::uint64_t rest = y.significand - remainder;
-      const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalf |
-                                    static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
-      return RoundSafe(x.negative() != y.negative(), exponent, Wide{quotient} << 64 | dropped, status);
-    }
-  }
+  if (IsNormal(x) && IsNormal(y))
+    return DivideSignificands(x.negative() != y.negative(), x.biasedExponent() - y.biasedExponent() + kExtendedBias,
+                              x.significand, y.significand, status);
   return DivideAny(x, y, status);
 }
-
 inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
@@ -229,13 +263,7 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
   const int u = x.biasedExponent() - kExtendedBias;  // |x| = significand * 2^(u - 63)
   if (IsNormal(x) && u >= 0) {
     if (u >= 63) return a;  // no fraction bits
-    // Split at the binary point: the integer part (at least 1) above, the fraction as 64
-    // dropped bits.
-    const int fractionBits = 63 - u;  // 1..63
-    const std::uint64_t kept = x.significand >> fractionBits;
-    const std::uint64_t dropped = x.significand << (64 - fractionBits);
-    RaiseInexactIf(dropped, status);
-    const Extended integer = FromUnsigned(kept + (RoundsUp(kept, dropped) ? 1 : 0));
+    const Extended integer = FromUnsigned(RoundToInteger(x.significand, u, status));  // at least 1
     return x.negative() ? Negate(integer) : integer;
   }
   return RoundToIntegralAny(a, status);

@@ -3,7 +3,7 @@
 namespace velmor {
 namespace {
 
-constexpr Extended kHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}};  // 0.5
+constexpr Extended kOneHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}};  // 0.5
 
 // Stores a result and returns it as read back from its store, rounded to the Real6.
 // A failure flag raised by the arithmetic so far fails the store (none can arise from
@@ -25,7 +25,7 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
   const Extended a = Real6ToExtended(v.a);
   const Extended p = Store(Divide(Real6ToExtended(v.b), a, s), s, v.p);
   const Extended q = Store(Divide(Real6ToExtended(v.c), a, s), s, v.q);
-  const Extended halfP = Multiply(p, kHalf, s);
+  const Extended halfP = Multiply(p, kOneHalf, s);
   const Extended d = Store(Subtract(Multiply(halfP, halfP, s), q, s), s, v.D);
 
   if (IsPositive(d, s)) {

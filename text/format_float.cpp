@@ -50,19 +50,6 @@ struct DecimalForm {
   char digits[kFormDigits] = {};
 };
 
-enum class Special { None, Infinity, NaN };
-
-// Infinities and NaNs by their exponent field of all ones; a pattern whose integer bit is
-// clear under a non-zero exponent field is no valid operand, so it shows as NaN too.
-Special Classify(const ExtendedBits& bits) {
-  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-  if (bits.biasedExponent() == 0) return Special::None;
-  if (!(bits.significand & kIntegerBit)) return Special::NaN;
-  if (bits.biasedExponent() == 0x7FFF)
-    return (bits.significand & ~kIntegerBit) ? Special::NaN : Special::Infinity;
-  return Special::None;
-}
-
 // |x| reduced to 18 significant digits: s * 10^(exponent - 18) with 10^17 <= s < 10^18
 // (s may be smaller only below 10^-200); s = 0 for a biased exponent field of 0 (zero,
 // subnormals), which shows as unsigned zero.
@@ -72,40 +59,6 @@ struct EighteenDigitForm {
   bool negative = false;
 };
 
-// The scaling below for the common magnitudes (about 10^-9 to 10^18), where 10^scale is an
-// exact Extended and one multiplication does it: |x| * 10^scale rounded to 64 bits as
-// Multiply rounds, then to an integer as RoundToIntegral rounds (ties to even both times),
-// in one pass over the 128-bit product. False, with `s` unset, outside that case.
-bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_t& s) {
-  using extended_detail::kIntegerBit;
-  using extended_detail::RoundsUp;  // ties to even, as every Extended operation rounds
-  constexpr int kLargestExactPower = 27;  // 5^27 < 2^63
-  if (scale < 0 || scale > kLargestExactPower || !(bits.significand & kIntegerBit)) return false;
-  const ExtendedBits& power = kPowersOfTenSmall[scale].bits();
-  const unsigned __int128 product = static_cast<unsigned __int128>(bits.significand) * power.significand;
-  const int shift = static_cast<int>(~product >> 127) & 1;  // normalised: top bit set
-  const unsigned __int128 normalised = product << shift;
-  auto rounded = static_cast<std::uint64_t>(normalised >> 64);
-  const auto dropped = static_cast<std::uint64_t>(normalised);
-  rounded += RoundsUp(rounded, dropped);
-  // The rounded product is rounded * 2^(u - 63).
-  int u = bits.biasedExponent() + power.biasedExponent() - 2 * kExtendedBias + 1 - shift;
-  if (rounded == 0) {  // carried past 64 bits
-    rounded = kIntegerBit;
-    ++u;
-  }
-  if (u < 0 || u > 63) return false;  // not an integer below 2^64 after all: the general way
-  if (u == 63) {
-    s = rounded;
-    return true;
-  }
-  const int fractionBits = 63 - u;
-  const std::uint64_t kept = rounded >> fractionBits;
-  const std::uint64_t fraction = rounded << (64 - fractionBits);
-  s = kept + RoundsUp(kept, fraction);
-  return true;
-}
-
 EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   if (bits.biasedExponent() == 0) return {};
 
@@ -113,15 +66,14 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-  // |x| scaled to 18 digits and rounded to an integer. Nothing here can fail: every step
-  // stays inside the normal range for every exponent (a test goes through all of them).
-  std::uint64_t s;
-  if (!ScaleByExactPowerAndRound(bits, kFormDigits - exponent, s)) {
-    ExtendedStatus status;
-    const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
-    const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
-    s = IntegralToUnsigned(RoundToIntegral(scaled, status));
-  }
+  // |x| scaled to 18 digits and rounded to an integer, by the arithmetic's own operations
+  // (for the common magnitudes one multiplication by an exact power of ten). Nothing here
+  // can fail: every step stays inside the normal range for every exponent (a test goes
+  // through all of them).
+  ExtendedStatus status;
+  const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
+  const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
+  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(scaled, status));
   // One place too many when the estimate was one too small (about every third value): the
   // division is selected rather than branched to.
   const bool tooLong = s >= kTenTo18;
@@ -250,15 +202,20 @@ FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
 }
 
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
+  // Patterns that are no valid operand show as NaN; denormals reach the zero text below.
   switch (Classify(value)) {
-    case Special::Infinity: return FourDecimalsWriter(text).Append("INF");
-    case Special::NaN: return FourDecimalsWriter(text).Append("NAN");
-    case Special::None: break;
+    case ExtendedKind::Infinity: return FourDecimalsWriter(text).Append("INF");
+    case ExtendedKind::QuietNaN:
+    case ExtendedKind::SignalingNaN:
+    case ExtendedKind::Unsupported: return FourDecimalsWriter(text).Append("NAN");
+    case ExtendedKind::Zero:
+    case ExtendedKind::Normal:
+    case ExtendedKind::Denormal: break;
   }
 
   const EighteenDigitForm form = EighteenDigits(value);
   if (form.s == 0) return PictureText(false, 0, 0, text);
-  // 10^18 and more (also infinities and NaNs above) take the exponent form. Rounding to
+  // 10^18 and more take the exponent form. Rounding to
   // four places cannot carry a form into that range: it keeps all 18 digits from 10^13 on.
   if (form.exponent > kFormDigits) return ExponentText(form, text);
 
