@@ -1,11 +1,14 @@
 // Extended against the x87: every operation, all ten bytes of the result and the six sticky
 // flags, on operands drawn to hit the edges (ties and near-ties, cancellation, subnormal
 // results, the largest finite value, zeros of both signs, infinities, NaNs, unnormals,
-// pseudo-denormals and the other odd integer-bit patterns).
+// pseudo-denormals and the other odd integer-bit patterns). Each pair starts from a status
+// with random flags already set, the x87's status word from the same: an operation must add
+// exactly the x87's flags and clear none.
 //
 // Pairs per operation: VELMOR_X87_PAIRS in the environment, else the build's default
-// (10 million; fewer in the sanitizer build). A disagreement prints the operands, the seed
-// and the pair's number; VELMOR_X87_SEED and VELMOR_X87_FIRST replay from there.
+// (10 million; fewer in the sanitizer build); runs of the solver's chain:
+// VELMOR_X87_SOLVER_RUNS, else 1 million. A disagreement prints the operands, the seed and
+// the pair's number; VELMOR_X87_SEED and VELMOR_X87_FIRST replay from there.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -14,11 +17,16 @@
 #include <functional>
 #include <string>
 
+#include "core/exceptions.h"
 #include "core/extended.h"
+#include "core/real6.h"
 #include "support/x87.h"
 
 #ifndef VELMOR_X87_PAIRS_PER_OPERATION
 #define VELMOR_X87_PAIRS_PER_OPERATION 10000000
+#endif
+#ifndef VELMOR_X87_SOLVER_RUNS
+#define VELMOR_X87_SOLVER_RUNS 1000000
 #endif
 
 namespace velmor {
@@ -178,10 +186,26 @@ std::string Hex(const ExtendedBits& bits) {
   return text;
 }
 
-std::string Describe(const x87::Result& result) {
-  char flags[8];
-  std::snprintf(flags, sizeof flags, "%02x", result.flags);
-  return Hex(result.bits) + " flags " + flags;
+std::string HexFlags(std::uint8_t flags) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02x", flags);
+  return text;
+}
+
+std::string Describe(const x87::Result& result) { return Hex(result.bits) + " flags " + HexFlags(result.flags); }
+
+// The flags a pair starts from: none in one pair of eight, otherwise any six-bit pattern.
+std::uint8_t InitialFlags(Random& r) {
+  return r.Below(8) == 0 ? 0 : static_cast<std::uint8_t>(r.Next() & extended_flags::kAll);
+}
+
+// "" when `got` equals the x87's `expected`; a flag of `initial` that `got` lacks is named
+// as cleared.
+std::string Disagreement(const x87::Result& got, const x87::Result& expected, std::uint8_t initial) {
+  if (got == expected && (got.flags & initial) == initial) return {};
+  std::string text = "from flags " + HexFlags(initial) + ": x87 " + Describe(expected) + ", ours " + Describe(got);
+  if ((got.flags & initial) != initial) text += " (cleared " + HexFlags(initial & ~got.flags) + ")";
+  return text;
 }
 
 class ExtendedAgainstX87 : public ::testing::Test {
@@ -189,10 +213,12 @@ class ExtendedAgainstX87 : public ::testing::Test {
   void SetUp() override { x87::SetControlWord(x87::kStandingControlWord); }
 
   // Runs `check` for every pair number; it returns a description of a disagreement.
-  void RunPairs(const char* name, const std::function<std::string(Random&)>& check) {
+  void RunPairs(const char* name, const std::function<std::string(Random&)>& check,
+                const char* countVariable = "VELMOR_X87_PAIRS",
+                std::uint64_t defaultCount = VELMOR_X87_PAIRS_PER_OPERATION) {
     const std::uint64_t seed = EnvNumber("VELMOR_X87_SEED", 20261215);
     const std::uint64_t first = EnvNumber("VELMOR_X87_FIRST", 0);
-    const std::uint64_t count = EnvNumber("VELMOR_X87_PAIRS", VELMOR_X87_PAIRS_PER_OPERATION);
+    const std::uint64_t count = EnvNumber(countVariable, defaultCount);
     int failures = 0;
     for (std::uint64_t i = first; i < first + count && failures < 10; ++i) {
       Random r(seed * 0x100000001B3u ^ std::hash<std::string>{}(name) ^ (i * 0xD1B54A32D192ED03u));
@@ -215,11 +241,13 @@ class ExtendedAgainstX87 : public ::testing::Test {
       const bool swap = r.Percent(50);
       const ExtendedBits& x = swap ? b : a;
       const ExtendedBits& y = swap ? a : b;
-      ExtendedStatus status;
+      const std::uint8_t initial = InitialFlags(r);
+      ExtendedStatus status{initial};
       const x87::Result got{ours(Extended(x), Extended(y), status).bits(), status.flags};
+      x87::SetFlags(initial);
       const x87::Result expected = theirs(x, y);
-      if (got == expected) return {};
-      return Hex(x) + " " + name + " " + Hex(y) + ": x87 " + Describe(expected) + ", ours " + Describe(got);
+      const std::string disagreement = Disagreement(got, expected, initial);
+      return disagreement.empty() ? disagreement : Hex(x) + " " + name + " " + Hex(y) + " " + disagreement;
     });
   }
 };
@@ -232,11 +260,12 @@ TEST_F(ExtendedAgainstX87, Divide) { RunBinary("divide", Operation::Divide, Divi
 TEST_F(ExtendedAgainstX87, SquareRoot) {
   RunPairs("sqrt", [](Random& r) -> std::string {
     const ExtendedBits a = RootOperand(r);
-    ExtendedStatus status;
+    const std::uint8_t initial = InitialFlags(r);
+    ExtendedStatus status{initial};
     const x87::Result got{SquareRoot(Extended(a), status).bits(), status.flags};
-    const x87::Result expected = x87::SquareRoot(a);
-    if (got == expected) return {};
-    return "sqrt " + Hex(a) + ": x87 " + Describe(expected) + ", ours " + Describe(got);
+    x87::SetFlags(initial);
+    const std::string disagreement = Disagreement(got, x87::SquareRoot(a), initial);
+    return disagreement.empty() ? disagreement : "sqrt " + Hex(a) + " " + disagreement;
   });
 }
 
@@ -246,10 +275,13 @@ TEST_F(ExtendedAgainstX87, RoundToIntegralAndNegate) {
     // Mostly magnitudes around the binary point, where the fraction is cut.
     if (r.Percent(60) && a.biasedExponent() != 0 && a.biasedExponent() != kMaxExponent)
       a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) | (kExtendedBias + r.Between(-3, 66)));
-    ExtendedStatus status;
+    const std::uint8_t initial = InitialFlags(r);
+    ExtendedStatus status{initial};
     const x87::Result got{RoundToIntegral(Extended(a), status).bits(), status.flags};
-    const x87::Result expected = x87::RoundToIntegral(a);
-    if (!(got == expected)) return "round " + Hex(a) + ": x87 " + Describe(expected) + ", ours " + Describe(got);
+    x87::SetFlags(initial);
+    const std::string disagreement = Disagreement(got, x87::RoundToIntegral(a), initial);
+    if (!disagreement.empty()) return "round " + Hex(a) + " " + disagreement;
+    x87::SetFlags(0);
     const x87::Result negated{Negate(Extended(a)).bits(), 0};
     if (!(negated == x87::Negate(a))) return "negate " + Hex(a) + ": x87 " + Describe(x87::Negate(a));
     return {};
@@ -262,28 +294,157 @@ TEST_F(ExtendedAgainstX87, Compare) {
     ExtendedBits b = Partner(Operation::Subtract, a, r);
     if (r.Percent(10)) b = a;
     if (r.Percent(5)) b.signExponent ^= 0x8000;
-    ExtendedStatus status;
+    const std::uint8_t initial = InitialFlags(r);
+    ExtendedStatus status{initial};
     const std::partial_ordering order = Compare(Extended(a), Extended(b), status);
-    const x87::CompareResult got{x87::OrderOf(order), status.flags}, expected = x87::Compare(a, b);
-    if (got == expected) return {};
-    return "compare " + Hex(a) + " with " + Hex(b) + ": x87 order " +
-           std::to_string(static_cast<int>(expected.order)) + " flags " + std::to_string(expected.flags) +
-           ", ours order " + std::to_string(static_cast<int>(got.order)) + " flags " + std::to_string(got.flags);
+    const x87::CompareResult got{x87::OrderOf(order), status.flags};
+    x87::SetFlags(initial);
+    const x87::CompareResult expected = x87::Compare(a, b);
+    if (got == expected && (got.flags & initial) == initial) return {};
+    return "compare " + Hex(a) + " with " + Hex(b) + " from flags " + HexFlags(initial) + ": x87 order " +
+           std::to_string(static_cast<int>(expected.order)) + " flags " + HexFlags(expected.flags) +
+           ", ours order " + std::to_string(static_cast<int>(got.order)) + " flags " + HexFlags(got.flags);
   });
 }
 
-TEST_F(ExtendedAgainstX87, ConversionFromIntegers) {
+// FromInteger and FromUnsigned over the whole 64-bit range (2^63 and up, negative values),
+// IntegralToUnsigned on what RoundToIntegral gives for operands around 2^0..2^66 and on
+// every other kind of operand: the value the x87 stores with fistp, 0 outside 0..2^64.
+TEST_F(ExtendedAgainstX87, ConversionsWithIntegers) {
   RunPairs("integer", [](Random& r) -> std::string {
-    const auto value = static_cast<std::int64_t>(Significand(r) >> r.Below(64));
+    const std::uint64_t value = Significand(r) >> r.Below(64);
+    const auto asSigned = static_cast<std::int64_t>(value);
+    if (!(FromUnsigned(value).bits() == x87::FromUnsigned(value)))
+      return "FromUnsigned(" + std::to_string(value) + "): x87 " + Hex(x87::FromUnsigned(value)) + ", ours " +
+             Hex(FromUnsigned(value).bits());
     // Negated as an unsigned number: the most negative integer comes out as itself.
-    const auto signedValue = r.Percent(50) ? value : static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(value));
-    const ExtendedBits expected = x87::FromLongDouble(static_cast<long double>(signedValue));
-    if (FromInteger(signedValue).bits() == expected &&
-        (signedValue < 0 || FromUnsigned(static_cast<std::uint64_t>(signedValue)).bits() == expected))
-      return {};
-    return "integer " + std::to_string(signedValue) + ": x87 " + Hex(expected) + ", ours " +
-           Hex(FromInteger(signedValue).bits());
+    for (const std::int64_t signedValue : {asSigned, static_cast<std::int64_t>(0 - value)}) {
+      if (!(FromInteger(signedValue).bits() == x87::FromInteger(signedValue)))
+        return "FromInteger(" + std::to_string(signedValue) + "): x87 " + Hex(x87::FromInteger(signedValue)) +
+               ", ours " + Hex(FromInteger(signedValue).bits());
+    }
+
+    ExtendedBits a = AnyOperand(r);
+    if (r.Percent(70) && a.biasedExponent() != 0 && a.biasedExponent() != kMaxExponent)
+      a.signExponent = static_cast<std::uint16_t>((a.signExponent & (r.Percent(80) ? 0 : 0x8000)) |
+                                                  (kExtendedBias + r.Between(-2, 66)));
+    ExtendedStatus status;
+    const ExtendedBits integral = RoundToIntegral(Extended(a), status).bits();
+    std::uint64_t expected = 0;
+    x87::ToUnsigned(integral, expected);  // 0 stays when outside the range
+    const std::uint64_t got = IntegralToUnsigned(Extended(integral));
+    if (got == expected) return {};
+    return "IntegralToUnsigned(" + Hex(integral) + "): x87 " + std::to_string(expected) + ", ours " + std::to_string(got);
   });
+}
+
+// The boundaries of the integer conversions, each against the x87.
+TEST_F(ExtendedAgainstX87, ConversionBoundaries) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  for (const std::uint64_t value : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2}, kTop - 1, kTop, kTop + 1,
+                                    kTop | (kTop >> 1), ~std::uint64_t{0} - 1, ~std::uint64_t{0}}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(Hex(FromUnsigned(value).bits()), Hex(x87::FromUnsigned(value)));
+    EXPECT_EQ(Hex(FromInteger(static_cast<std::int64_t>(value)).bits()),
+              Hex(x87::FromInteger(static_cast<std::int64_t>(value))));
+    EXPECT_EQ(IntegralToUnsigned(FromUnsigned(value)), value);
+  }
+  // Below 0, from 2^64 up and the special patterns give 0; -0 is 0 as well.
+  for (const ExtendedBits bits : {ExtendedBits{kIntegerBit, kExtendedBias + 64}, ExtendedBits{kIntegerBit, 0x8000 | kExtendedBias},
+                                  ExtendedBits{0, 0x8000}, ExtendedBits{kIntegerBit, kMaxExponent},
+                                  ExtendedBits{0xC000000000000000, kMaxExponent}, ExtendedBits{kIntegerBit, 0}}) {
+    std::uint64_t x87Value = 0;
+    const bool inRange = x87::ToUnsigned(bits, x87Value);
+    EXPECT_EQ(IntegralToUnsigned(Extended(bits)), inRange ? x87Value : 0) << Hex(bits);
+  }
+}
+
+// The solver's own chain on the x87 and on Extended side by side: b / a and c / a, each
+// stored as a Real6 and read back, p * 0.5, its square, minus q (stored), D against 0, and
+// for D > 0 its square root, -p/2 + sqrt(D) (stored) and q divided by that (stored). The
+// x87's status word is never cleared on the way, so the flags build up as they do for the
+// solver; every intermediate value and the flags after every step must agree. The chain
+// starts from random flags; a store that fails (a value too large for a Real6) ends it.
+class SolverChainAgainstX87 : public ExtendedAgainstX87 {
+ protected:
+  // A Real6 value: ordinary magnitudes mostly, the whole range sometimes, zero for b and c.
+  static Extended Coefficient(Random& r, bool mayBeZero) {
+    if (mayBeZero && r.Percent(8)) return Extended();
+    const int e = r.Percent(70) ? r.Between(129 - 30, 129 + 30) : r.Between(1, 254);
+    Extended value;
+    Store(Extended(Pattern(Significand(r) | kIntegerBit, e + kReal6ExponentOffset, r.Percent(50))), value);
+    return value;
+  }
+
+  struct Chain {
+    ExtendedStatus status;
+    std::string failure;
+    std::uint64_t step = 0;
+
+    // Compares one step's value and the flags so far with the x87's.
+    bool Agree(const char* what, const Extended& ours, const x87::Result& theirs) {
+      ++step;
+      if (ours.bits() == theirs.bits && status.flags == theirs.flags) return true;
+      failure = std::string(what) + " (step " + std::to_string(step) + "): x87 " + Describe(theirs) + ", ours " +
+                Describe({ours.bits(), status.flags});
+      return false;
+    }
+  };
+
+  // The stored value read back, or false when the store fails.
+  static bool Store(const Extended& value, Extended& readBack) {
+    Real6 stored;
+    try {
+      readBack = StoreAndReadBack(value, stored);
+    } catch (const EOverflow&) {
+      return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(SolverChainAgainstX87, EveryStepAndItsFlags) {
+  const Extended half(ExtendedBits{kIntegerBit, kExtendedBias - 1});
+  RunPairs("solver chain", [&](Random& r) -> std::string {
+    const Extended a = Coefficient(r, false);
+    const Extended b = Coefficient(r, true);
+    Extended c = Coefficient(r, true);
+    if (r.Percent(25)) {  // D near zero: c close to b^2 / (4a)
+      ExtendedStatus scratch;
+      const Extended quarter = Divide(Multiply(b, b, scratch), Multiply(a, FromInteger(4), scratch), scratch);
+      if (!Store(quarter, c)) c = Extended();
+    }
+    Chain chain;
+    chain.status.flags = InitialFlags(r);
+    ExtendedStatus& s = chain.status;
+    x87::SetFlags(s.flags);
+
+    Extended p, q, d;
+    if (!chain.Agree("b / a", p = Divide(b, a, s), x87::Divide(b.bits(), a.bits())) || !Store(p, p))
+      return chain.failure;
+    if (!chain.Agree("c / a", q = Divide(c, a, s), x87::Divide(c.bits(), a.bits())) || !Store(q, q))
+      return chain.failure;
+    const Extended halfP = Multiply(p, half, s);
+    if (!chain.Agree("p * 0.5", halfP, x87::Multiply(p.bits(), half.bits()))) return chain.failure;
+    const Extended square = Multiply(halfP, halfP, s);
+    if (!chain.Agree("(p/2)^2", square, x87::Multiply(halfP.bits(), halfP.bits()))) return chain.failure;
+    if (!chain.Agree("(p/2)^2 - q", d = Subtract(square, q, s), x87::Subtract(square.bits(), q.bits())) ||
+        !Store(d, d))
+      return chain.failure;
+    const x87::CompareResult sign = x87::Compare(d.bits(), ExtendedBits{});
+    if (Compare(d, Extended(), s) > 0 ? sign.order != x87::Order::Greater : sign.order == x87::Order::Greater)
+      return "D against 0: the order differs";
+    if (!chain.Agree("D against 0", d, {d.bits(), sign.flags})) return chain.failure;
+    if (sign.order != x87::Order::Greater) return {};
+    const Extended root = SquareRoot(d, s);
+    if (!chain.Agree("sqrt(D)", root, x87::SquareRoot(d.bits()))) return chain.failure;
+    const Extended t = Negate(halfP);
+    Extended x1;
+    if (!chain.Agree("-p/2 + sqrt(D)", x1 = Add(t, root, s), x87::Add(t.bits(), root.bits())) || !Store(x1, x1))
+      return chain.failure;
+    if (!chain.Agree("q / x1", Divide(q, x1, s), x87::Divide(q.bits(), x1.bits()))) return chain.failure;
+    return {};
+  }, "VELMOR_X87_SOLVER_RUNS", VELMOR_X87_SOLVER_RUNS);
 }
 
 }  // namespace

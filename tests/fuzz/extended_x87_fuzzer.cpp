@@ -1,7 +1,9 @@
 // Extended against the x87 on arbitrary 20-byte operand pairs (x86-64 only): every
 // operation on the pair (both orders for the binary ones) must give the same ten bytes and
 // the same six flags. Bytes 0-9 are the first operand, 10-19 the second, each significand
-// first, then sign and exponent.
+// first, then sign and exponent. Every operation starts from the flags of byte 20 (its low
+// six bits; without it, from bits of the operands) already set, on both sides, and must
+// add to them, never clear one.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -21,10 +23,13 @@ std::string Hex(const ExtendedBits& bits) {
   return text;
 }
 
+std::uint8_t initialFlags = 0;
+
 void Require(const char* what, const ExtendedBits& a, const ExtendedBits& b, const x87::Result& ours,
              const x87::Result& theirs) {
-  if (ours == theirs) return;
-  fuzz::PropertyFailed(std::string(what) + " " + Hex(a) + " " + Hex(b) + ": x87 " + Hex(theirs.bits) + "/" +
+  if (ours == theirs && (ours.flags & initialFlags) == initialFlags) return;
+  fuzz::PropertyFailed(std::string(what) + " " + Hex(a) + " " + Hex(b) + " from flags " +
+                       std::to_string(initialFlags) + ": x87 " + Hex(theirs.bits) + "/" +
                        std::to_string(theirs.flags) + ", ours " + Hex(ours.bits) + "/" + std::to_string(ours.flags));
 }
 
@@ -33,14 +38,16 @@ using Unary = Extended (*)(Extended, ExtendedStatus&);
 
 void CheckBinary(const char* what, Binary ours, x87::Result (*theirs)(const ExtendedBits&, const ExtendedBits&),
                  const ExtendedBits& a, const ExtendedBits& b) {
-  ExtendedStatus status;
+  ExtendedStatus status{initialFlags};
   const Extended result = ours(Extended(a), Extended(b), status);
+  x87::SetFlags(initialFlags);
   Require(what, a, b, {result.bits(), status.flags}, theirs(a, b));
 }
 
 void CheckUnary(const char* what, Unary ours, x87::Result (*theirs)(const ExtendedBits&), const ExtendedBits& a) {
-  ExtendedStatus status;
+  ExtendedStatus status{initialFlags};
   const Extended result = ours(Extended(a), status);
+  x87::SetFlags(initialFlags);
   Require(what, a, a, {result.bits(), status.flags}, theirs(a));
 }
 
@@ -54,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&b.significand, data + 10, 8);
   std::memcpy(&b.signExponent, data + 18, 2);
   x87::SetControlWord(x87::kStandingControlWord);
+  initialFlags = static_cast<std::uint8_t>((size > 20 ? data[20] : data[0] ^ data[9] ^ data[19]) & extended_flags::kAll);
 
   for (int order = 0; order < 2; ++order) {
     const ExtendedBits& x = order ? b : a;
@@ -65,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckUnary("sqrt", SquareRoot, x87::SquareRoot, x);
     CheckUnary("round", RoundToIntegral, x87::RoundToIntegral, x);
 
-    ExtendedStatus status;
+    ExtendedStatus status{initialFlags};
     const std::partial_ordering order87 = Compare(Extended(x), Extended(y), status);
+    x87::SetFlags(initialFlags);
     const x87::CompareResult expected = x87::Compare(x, y);
-    if (!(expected == x87::CompareResult{x87::OrderOf(order87), status.flags}))
+    if (!(expected == x87::CompareResult{x87::OrderOf(order87), status.flags}) ||
+        (status.flags & initialFlags) != initialFlags)
       fuzz::PropertyFailed("compare " + Hex(x) + " " + Hex(y) + ": order or flags differ");
     if (!(Negate(Extended(x)).bits() == x87::Negate(x).bits)) fuzz::PropertyFailed("negate " + Hex(x));
   }
