@@ -35,13 +35,10 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
   ExtendedToReal6(StrToFloatBits(cText), values.c);
 
   const SolveOutcome outcome = SolveQuadratic(values, formula);
-  if (outcome == SolveOutcome::ZeroA) {
-    MakeHint(command_texts::kZeroAStored, result);
-    return result;
-  }
-
-  result.outcome = outcome;
   switch (outcome) {
+    case SolveOutcome::ZeroA:  // a text other than "0" that reads as zero
+      MakeHint(command_texts::kZeroAStored, result);
+      return result;
     case SolveOutcome::TwoRoots:
       Show(values.x1, result.x1);
       Show(values.x2, result.x2);
@@ -53,10 +50,10 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
       result.verdict = command_texts::kDoubleRoot;
       break;
     case SolveOutcome::NoRealRoot:
-    case SolveOutcome::ZeroA:
       result.verdict = command_texts::kNoRealRoot;
       break;
   }
+  result.outcome = outcome;
   Show(values.D, result.discriminant);
   return result;
 }

@@ -14,7 +14,6 @@ class Exception : public std::exception {
   explicit Exception(std::string message);
 
   const std::string& Message() const noexcept { return message_; }
-  int HelpContext() const noexcept { return 0; }
   virtual const char* ClassName() const noexcept { return "Exception"; }
   const char* what() const noexcept override { return message_.c_str(); }
 
@@ -49,11 +48,9 @@ VELMOR_FAILURE_CLASS(EIntOverflow, EIntError, messages::kIntOverflow);
 VELMOR_FAILURE_CLASS(EOutOfMemory, Exception, messages::kOutOfMemory);
 VELMOR_FAILURE_CLASS(EInvalidPointer, Exception, messages::kInvalidPointer);
 VELMOR_FAILURE_CLASS(EInvalidCast, Exception, messages::kInvalidCast);
-VELMOR_FAILURE_CLASS(EAccessViolation, Exception, "");
 VELMOR_FAILURE_CLASS(EPrivilege, Exception, messages::kPrivilege);
 VELMOR_FAILURE_CLASS(EControlC, Exception, messages::kControlC);
 VELMOR_FAILURE_CLASS(EStackOverflow, Exception, messages::kStackOverflow);
-VELMOR_FAILURE_CLASS(EExternalException, Exception, "");
 
 #undef VELMOR_FAILURE_CLASS
 

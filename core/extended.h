@@ -103,13 +103,23 @@ constexpr Extended FromInteger(std::int64_t value) {
 inline std::partial_ordering Compare(Extended a, Extended b, ExtendedStatus& status);
 
 // The value of an integral `a` with 0 <= a < 2^64 (as RoundToIntegral gives it), as an
-// integer. Anything else gives 0.
+// integer (a fraction would be cut off). Negative values, values from 2^64 on, zeros,
+// denormals, infinities and NaNs give 0.
 constexpr std::uint64_t IntegralToUnsigned(Extended a) {
   const ExtendedBits& bits = a.bits();
   const int u = bits.biasedExponent() - kExtendedBias;
   if (bits.negative() || bits.biasedExponent() == 0 || u < 0 || u > 63) return 0;
   return bits.significand >> (63 - u);
 }
+
+// IntegralToUnsigned(RoundToIntegral(a, status)) in one step, without the integral value
+// packed and taken apart again: the nearest integer to `a` (ties to even) when it is
+// 0..2^64 - 1, else 0. Inline.
+inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status);
+
+// RoundToUnsigned(Multiply(a, b, status), status) with the product kept in hand between
+// the two roundings. Inline.
+inline std::uint64_t MultiplyToUnsigned(Extended a, Extended b, ExtendedStatus& status);
 
 }  // namespace velmor
 

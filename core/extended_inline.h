@@ -81,8 +81,9 @@ Extended RoundAndPackAtEdges(bool negative, std::int32_t exponent, Wide wide, Ex
   return Pack(negative, exponent, significand);
 }
 
-// The integer nearest to a normal `x` with |x| < 2^63 (ties to even), as a magnitude;
-// raises inexact when x had a fraction. Shared by RoundToIntegral's two paths.
+// The integer nearest to |x| = significand * 2^(unbiasedExponent - 63) (ties to even), for
+// a significand with its top bit set and an exponent up to 63; raises inexact when x had a
+// fraction. Shared by RoundToIntegral's two paths and the conversions to an integer.
 constexpr std::uint64_t RoundToInteger(std::uint64_t significand, std::int32_t unbiasedExponent, ExtendedStatus& status) {
   // |x| = significand * 2^(u - 63): split at the binary point, the integer part in the
   // upper 64 bits, the fraction as the dropped ones. For u = -1 the integer part is 0;
@@ -205,13 +206,13 @@ constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
 
 }  // namespace extended_detail
 
-inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
+[[gnu::always_inline]] inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), false, status);
   return AddAny(a.bits(), b.bits(), false, status);
 }
 
-inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
+[[gnu::always_inline]] inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), true, status);
   return AddAny(a.bits(), b.bits(), true, status);
@@ -267,6 +268,36 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
     return x.negative() ? Negate(integer) : integer;
   }
   return RoundToIntegralAny(a, status);
+}
+
+[[gnu::always_inline]] inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const int u = x.biasedExponent() - kExtendedBias;
+  if (IsNormal(x) & !x.negative() & (u >= 0) & (u < 63)) return RoundToInteger(x.significand, u, status);
+  return IntegralToUnsigned(RoundToIntegral(a, status));
+}
+
+[[gnu::always_inline]] inline std::uint64_t MultiplyToUnsigned(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  const ExtendedBits& x = a.bits();
+  const ExtendedBits& y = b.bits();
+  const std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias;
+  // Two positive normal operands and a product from 1/2 to 2^63 (u = -1..63 after the first
+  // rounding): both roundings in place.
+  if (IsNormal(x) & IsNormal(y) & !(x.negative() | y.negative()) & (exponent >= kExtendedBias - 1) &
+      (exponent <= kExtendedBias + 61)) {
+    const Wide product = Wide{x.significand} * y.significand;
+    const int shift = static_cast<int>(~product >> 127) & 1;
+    std::uint64_t significand = RoundUpper(product << shift, extended_flags::kInexact, status);
+    std::int32_t u = exponent + 1 - shift - kExtendedBias;
+    if (significand == 0) {  // carried past 64 bits: one binade up
+      significand = kIntegerBit;
+      ++u;
+    }
+    return RoundToInteger(significand, u, status);
+  }
+  return RoundToUnsigned(Multiply(a, b, status), status);
 }
 
 }  // namespace velmor

@@ -9,7 +9,6 @@ namespace velmor::messages {
 inline constexpr std::string_view kInvalidFloat = "'%s' ist kein gültiger Fließkommawert";
 inline constexpr std::string_view kFormatTooLong = "Format-Ergebnis länger als 4096 Zeichen";
 inline constexpr std::string_view kResourceNotFound = "Ressource %s nicht gefunden";
-inline constexpr std::string_view kWindowClass = "Fehler beim Erzeugen einer Fensterklasse";
 
 inline constexpr std::string_view kOutOfMemory = "Speicher reicht nicht aus";
 inline constexpr std::string_view kInvalidPointer = "Ungültige Zeigeroperation";
@@ -24,14 +23,6 @@ inline constexpr std::string_view kInvalidCast = "Ungültige Typumwandlung";
 inline constexpr std::string_view kStackOverflow = "Stack-Überlauf";
 inline constexpr std::string_view kPrivilege = "Priviligierte Instruktion";
 inline constexpr std::string_view kControlC = "Strg-C gedrückt";
-// Access violation: faulting address, module file name, "Lesen"/"Schreiben", address accessed.
-inline constexpr std::string_view kAccessViolationInModule =
-    "Zugriffsverletzung bei Adresse %p in Modul '%s'  %s von Adresse %p";
-inline constexpr std::string_view kAccessViolation =
-    "Zugriffsverletzung bei Adresse %p. %s von Adresse %p";
-inline constexpr std::string_view kRead = "Lesen";
-inline constexpr std::string_view kWrite = "Schreiben";
-inline constexpr std::string_view kExternalException = "Externe Exception %x";
 
 // A composed message may hold at most this many characters.
 inline constexpr std::size_t kMaxComposedCharacters = 4096;

@@ -36,7 +36,7 @@ namespace real6_detail {
 inline constexpr int kDroppedBits = 64 - 40;  // 24
 inline constexpr std::uint64_t kDecidingBit = std::uint64_t{1} << (kDroppedBits - 1);
 inline constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
-inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kIntegerBit = kExtendedIntegerBit;
 
 // The six bytes as one 48-bit word, moved as a 4-byte and a 2-byte part. Loads of exactly
 // the parts the stores wrote let the processor forward a value just stored without a stall;
@@ -92,7 +92,7 @@ inline std::uint64_t NarrowToWord(const ExtendedBits& bits) {
 
   // 40 bits, leading 1 on top; the deciding bit is added rather than tested, since it is
   // as good as random.
-  std::uint64_t kept = (significand >> kDroppedBits) + ((significand & kDecidingBit) ? 1 : 0);
+  std::uint64_t kept = (significand >> kDroppedBits) + ((significand & kDecidingBit) >> (kDroppedBits - 1));
   if (kept >> 40) {  // carried out of 40 bits: 1 followed by zeros, one binade up
     kept >>= 1;
     ++exponent;

@@ -66,14 +66,16 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const int binaryExponent = bits.biasedExponent() - kExtendedBias;
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
-  // |x| scaled to 18 digits and rounded to an integer, by the arithmetic's own operations
-  // (for the common magnitudes one multiplication by an exact power of ten). Nothing here
+  // |x| scaled to 18 digits and rounded to an integer, as ScaleByPowerOfTen and
+  // RoundToIntegral would: for the common magnitudes one multiplication by a power of ten
+  // from the table, both roundings done on the product in hand. Nothing here
   // can fail: every step stays inside the normal range for every exponent (a test goes
   // through all of them).
   ExtendedStatus status;
   const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
-  const Extended scaled = ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status);
-  std::uint64_t s = IntegralToUnsigned(RoundToIntegral(scaled, status));
+  const int scale = kFormDigits - exponent;
+  std::uint64_t s = scale > 0 && scale < 32 ? MultiplyToUnsigned(magnitude, kPowersOfTenSmall[scale], status)
+                                            : RoundToUnsigned(ScaleByPowerOfTen(magnitude, scale, status), status);
   // One place too many when the estimate was one too small (about every third value): the
   // division is selected rather than branched to.
   const bool tooLong = s >= kTenTo18;

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "core/extended.h"
+#include "core/extended_bits.h"
 
 namespace velmor::reference {
 

@@ -32,10 +32,11 @@ ExtendedBits NearestExtended(const mpz_class& n) {
   return bits;
 }
 
+// An entry as the table writes it.
 std::string Describe(const ExtendedBits& bits) {
   char text[48];
-  std::snprintf(text, sizeof text, "0x%016llXp%+dL", static_cast<unsigned long long>(bits.significand),
-                bits.biasedExponent() - kExtendedBias - 63);
+  std::snprintf(text, sizeof text, "Extended({0x%016llXu, 0x%04X})", static_cast<unsigned long long>(bits.significand),
+                static_cast<unsigned>(bits.signExponent));
   return text;
 }
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a source of a layer includes a layer above it or beside it, includes by a path
+# that climbs out of its folder, or (core/, text/, command/) includes a header of the
+# window toolkit or of the platform. The build's walls stop such an include from compiling
+# too; this names every one at once, with file and line.
+#
+#   tests/layers/check_layers.sh [source root]
+set -euo pipefail
+
+root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+
+# Each layer and the layers its sources may include, itself first.
+declare -A allowed=(
+  [core]="core"
+  [text]="text core"
+  [command]="command text core"
+  [tools]="tools command text core"
+  [ui]="ui command text core"
+  [app]="app ui command text core"
+)
+# Layers that know nothing of a window or a platform.
+toolkit_free="core text command"
+
+failures=0
+fail() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+
+for layer in core text command tools ui app; do
+  [[ -d $root/$layer ]] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    text=${rest#*:}
+    where="${file#"$root"/}:$line"
+    if [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
+      path=${BASH_REMATCH[1]}
+      if [[ $path == *..* ]]; then
+        fail "$where: include climbs out of its folder: \"$path\""
+      elif [[ $path != */* ]]; then
+        fail "$where: include without its layer's folder: \"$path\""
+      else
+        target=${path%%/*}
+        if [[ " ${allowed[$layer]} " != *" $target "* ]]; then
+          fail "$where: $layer/ includes $target/ (\"$path\"), which is not below it"
+        fi
+      fi
+    elif [[ " $toolkit_free " == *" $layer "* && $text =~ \#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*|qt[a-z]*/.*|windows\.h|X11/.*)\> ]]; then
+      fail "$where: $layer/ includes the toolkit or platform header <${BASH_REMATCH[1]}>"
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$root/$layer" \
+             --include='*.h' --include='*.cpp' --include='*.inc' || true)
+done
+
+if ((failures > 0)); then
+  echo "check_layers.sh: $failures include(s) across the walls" >&2
+  exit 1
+fi
+echo "check_layers.sh: every include stays in its layer or goes below it"

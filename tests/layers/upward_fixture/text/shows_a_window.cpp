@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A text source that includes the toolkit: check_layers.sh must refuse it.
+#include <QWidget>
+
+#include "core/extended.h"
