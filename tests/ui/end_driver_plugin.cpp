@@ -5,6 +5,7 @@
 //   close      - the window system's close request to the main window (close box, Alt+F4)
 //   term       - SIGTERM to the process
 //   term-in-box - SIGTERM while the hint box of "Lösung" with a = "0" is up
+//   hup        - SIGHUP to the process (the terminal closed)
 // It notes in the file named by VELMOR_END_DRIVER_LOG when the main window is hidden and when
 // it is destroyed, so that the test sees the clean-up of the end.
 #include <QAbstractButton>
@@ -64,6 +65,8 @@ class EndDriver : public QObject {
       QCoreApplication::sendEvent(form->windowHandle(), &close);
     } else if (way_ == QLatin1String("term")) {
       std::raise(SIGTERM);
+    } else if (way_ == QLatin1String("hup")) {
+      std::raise(SIGHUP);
     } else if (way_ == QLatin1String("term-in-box")) {
       form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
       ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button1")));
