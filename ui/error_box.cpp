@@ -19,6 +19,8 @@ namespace velmor {
 namespace {
 
 const QString kOkCaption = QStringLiteral("OK");
+// What the error icon says to assistive technology.
+const QString kErrorIconName = QStringLiteral("Fehler");
 // A text wider than this is wrapped, unless the box would not fit the screen's height.
 constexpr int kWrapWidth = 500;
 
@@ -46,6 +48,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& a
   setWindowTitle(caption);
 
   Icon->setObjectName(QStringLiteral("Icon"));
+  Icon->setAccessibleName(kErrorIconName);
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   Icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
 
