@@ -6,6 +6,8 @@
 //   term       - SIGTERM to the process
 //   term-in-box - SIGTERM while the hint box of "Lösung" with a = "0" is up
 //   hup        - SIGHUP to the process (the terminal closed)
+//   menu       - opens the context menu of field a, notes its captions, closes it, then
+//                clicks "Ende"
 // It notes in the file named by VELMOR_END_DRIVER_LOG when the main window is hidden and when
 // it is destroyed, so that the test sees the clean-up of the end.
 #include <QAbstractButton>
@@ -13,7 +15,9 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -67,10 +71,26 @@ class EndDriver : public QObject {
       std::raise(SIGTERM);
     } else if (way_ == QLatin1String("hup")) {
       std::raise(SIGHUP);
+    } else if (way_ == QLatin1String("menu")) {
+      NoteFieldMenu(form->findChild<QLineEdit*>(QStringLiteral("Edit1")));
+      ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button3")));
     } else if (way_ == QLatin1String("term-in-box")) {
       form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
       ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button1")));
     }
+  }
+
+  // Asks for the field's menu as a right click does, notes each caption (with its shortcut)
+  // of the menu that pops up, and closes it.
+  static void NoteFieldMenu(QWidget* field) {
+    const QPoint at(4, field->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QCoreApplication::sendEvent(field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) Note(action->text().toUtf8().constData());
+    menu->close();
   }
 
   QString way_;

@@ -31,9 +31,9 @@ class ProgramEndTest : public QObject {
   QString LogPath() const { return scratch.filePath("end.log"); }
 
   // Starts velmor offscreen, with the end driver set to `way` when one is given.
-  void Start(QProcess& program, const QString& way) {
+  void Start(QProcess& program, const QString& way,
+             QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
     QFile::remove(LogPath());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     if (!way.isEmpty()) {
       env.insert("VELMOR_END_DRIVER_LOG", LogPath());
@@ -71,6 +71,25 @@ class ProgramEndTest : public QObject {
     QFile log(LogPath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), QByteArray("hidden\ndestroyed\n"));
+  }
+
+  // Under German settings the field's menu, Qt's own, is German, key names included.
+  void fieldMenuIsGerman() {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_ALL");
+    env.remove("LANGUAGE");
+    env.insert("LANG", "de_DE.UTF-8");
+    Start(program, "menu", env);
+    // (The virtual screen warns that it cannot grab the keyboard for the menu.)
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile log(LogPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString noted = QString::fromUtf8(log.readAll());
+    QVERIFY2(noted.contains("&Kopieren\tStrg+C\n") && noted.contains("Alles auswählen\tStrg+A\n"), qPrintable(noted));
+    QVERIFY2(!noted.contains("Ctrl") && !noted.contains("Copy"), qPrintable(noted));
   }
 
   void signalFromOutside_data() {
