@@ -19,6 +19,17 @@ constexpr quint32 kDecorBorder = 1u << 1;
 constexpr quint32 kDecorTitle = 1u << 3;
 constexpr quint32 kDecorMenu = 1u << 4;
 
+// The hints that say so: functions move and close; decorations border, title and window menu.
+struct MotifHints {
+  quint32 flags;
+  quint32 functions;
+  quint32 decorations;
+  qint32 inputMode;
+  quint32 status;
+};
+constexpr MotifHints kFixedDialogHints{kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose,
+                                       kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+
 xcb_connection_t* X11Connection() {
   auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
@@ -31,7 +42,7 @@ void WriteMotifHints(QWidget* dialog) {
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof kName - 1, kName), nullptr);
   if (!atom) return;
-  const MotifHints hints = FixedDialogMotifHints();
+  const MotifHints& hints = kFixedDialogHints;
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(dialog->winId()), atom->atom,
                       atom->atom, 32, sizeof hints / 4, &hints);
   std::free(atom);
@@ -50,11 +61,6 @@ class FixedFrameFilter : public QObject {
 };
 
 }  // namespace
-
-MotifHints FixedDialogMotifHints() {
-  return {kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionClose, kDecorBorder | kDecorTitle | kDecorMenu,
-          0, 0};
-}
 
 void KeepFixedDialogFrame(QWidget* dialog) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;

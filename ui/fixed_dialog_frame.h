@@ -12,15 +12,4 @@ namespace velmor {
 // without such hints.
 void KeepFixedDialogFrame(QWidget* dialog);
 
-// The Motif hints that say so: functions move and close; decorations border, title and
-// window menu.
-struct MotifHints {
-  quint32 flags;
-  quint32 functions;
-  quint32 decorations;
-  qint32 inputMode;
-  quint32 status;
-};
-MotifHints FixedDialogMotifHints();
-
 }  // namespace velmor
