@@ -148,7 +148,7 @@ void ShowErrorBox(const QString& caption, const QString& text) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
   // On the heap: its owner destroys it should the program end while it is up.
-  QPointer<TErrorBox> box = new TErrorBox(caption, text, available, FrameOfShownWindow(), BoxOwner());
+  QPointer<TErrorBox> box = new TErrorBox(caption, text, available, FrameOfDialog(), BoxOwner());
   box->setWindowModality(Qt::ApplicationModal);
   box->exec();
   delete box;

@@ -25,6 +25,13 @@ QSize PrimaryScreenSize() {
 
 }  // namespace
 
+namespace {
+// What the window manager gave the last box that was framed; boxes share one kind of frame.
+QSize lastDialogFrame;
+}  // namespace
+
+QSize FrameOfDialog() { return lastDialogFrame.isNull() ? FrameOfShownWindow() : lastDialogFrame; }
+
 QSize FrameOfShownWindow() {
   const QWidget* window = QApplication::activeWindow();
   if (!window && Application) window = Application->MainForm();
@@ -90,7 +97,7 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   OK->setDefault(true);
   connect(OK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
 
-  measures_ = MeasureMessageForm(font(), text, PrimaryScreenSize(), FrameOfShownWindow());
+  measures_ = MeasureMessageForm(font(), text, PrimaryScreenSize(), FrameOfDialog());
   geometry_ = LayOutMessageForm(measures_);
   Message->setGeometry(geometry_.label);
   OK->setGeometry(geometry_.button);
@@ -139,6 +146,7 @@ void TMessageForm::PlaceByOwnFrame() {
   const QSize frame = frameGeometry().size() - geometry().size();
   if (frame.isNull()) return;
   placedByOwnFrame_ = true;
+  lastDialogFrame = frame;
   if (frame == measures_.frame) return;
   // A dialog's frame is often slimmer than the main window's, whose stood in for it.
   measures_.frame = frame;

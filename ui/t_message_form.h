@@ -32,6 +32,8 @@ struct MessageFormGeometry {
 // shown; the program's active or main window stands in for a box not shown yet, and the box
 // corrects its place once its own frame is known.
 QSize FrameOfShownWindow();
+// The frame a box is expected to get: that of the last box shown, else FrameOfShownWindow.
+QSize FrameOfDialog();
 
 // The window the program's boxes belong to: the main window once it is shown, otherwise the
 // active window; nullptr when none is up. A box is a dialog of it (transient for it), so that
