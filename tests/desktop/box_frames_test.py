@@ -10,7 +10,11 @@ and closing only; the hint box must stand centred on the screen by its own outer
 minimised anyway comes back, in front, when the main window is activated (as its taskbar
 entry does). Screenshots of each box go to SCREENSHOT_DIR, for a person to look at.
 
-Usage: box_frames_test.py PATH_TO_VELMOR SCREENSHOT_DIR
+Given the folder of the test driver plugin (tests/ui's end driver), the program is also
+started under German settings and its menus (field, result text, scroll bar) are opened on
+the real display: every caption must be German, key names included.
+
+Usage: box_frames_test.py PATH_TO_VELMOR SCREENSHOT_DIR [END_DRIVER_PLUGIN_DIR]
 Exit code 0: passed; 1: failed; 77: a tool is not installed (Xvfb, xdotool, xprop, no window
 manager of the two).
 """
@@ -144,6 +148,49 @@ def check_minimised_box_returns(env, wm, box, main):
     wait_for(back, TIMEOUT, lambda: f"{wm}: the minimised box did not come back in front: {state(env, box)}")
 
 
+# What the menus must show under German settings, in this order (Qt's own texts, from its
+# German translation, and the result text's own), and English that must not be left.
+GERMAN_MENUS = {
+    "field": ["&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Umschalt+Z", "&Ausschneiden\tStrg+X",
+              "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"],
+    "result": ["&Kopieren\tStrg+C", "Alles &markieren"],
+    "scroll bar": ["Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
+                   "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"],
+}
+ENGLISH = ("Undo", "Redo", "Cu&t", "Copy", "Paste", "Delete", "Select All", "Scroll", "edge", "Page",
+           "Ctrl", "Shift")
+
+
+def check_german_menus(desktop, wm, program_path, plugins):
+    log = os.path.join(desktop.folder, "menus.log")
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", QT_PLUGIN_PATH=plugins,
+               QT_QPA_GENERIC_PLUGINS="velmorenddriver:menu", VELMOR_END_DRIVER_LOG=log)
+    program = desktop.spawn([program_path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        code = program.wait(TIMEOUT * 2)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.wait()
+        raise StepFailure(f"{wm}: the program did not end after reading its menus")
+    if code != 0:
+        raise StepFailure(f"{wm}: exit code {code} after reading the menus")
+    menus, current = {}, None
+    with open(log, encoding="utf-8") as noted:
+        for line in noted.read().splitlines():
+            if line in GERMAN_MENUS:
+                current = menus.setdefault(line, [])
+            elif line in ("hidden", "destroyed"):
+                current = None
+            elif current is not None:
+                current.append(line)
+    for menu, expected in GERMAN_MENUS.items():
+        if menus.get(menu) != expected:
+            raise StepFailure(f"{wm}: the {menu} menu reads {menus.get(menu)}, expected {expected}")
+        left = [c for c in menus[menu] if any(word in c for word in ENGLISH)]
+        if left:
+            raise StepFailure(f"{wm}: English left in the {menu} menu: {left}")
+
+
 def play(desktop, wm, program_path, shots):
     env = desktop.env
     desktop.spawn(WINDOW_MANAGERS[wm], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -188,10 +235,14 @@ def play(desktop, wm, program_path, shots):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4):
         print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
     program_path, shots = os.path.abspath(argv[1]), os.path.abspath(argv[2])
+    plugins = os.path.abspath(argv[3]) if len(argv) == 4 else None
+    if plugins and not os.path.exists(os.path.join(plugins, "generic", "libvelmor_end_driver.so")):
+        print(f"(no end driver in {plugins}: the menus are not read)")
+        plugins = None
     os.makedirs(shots, exist_ok=True)
     managers = [wm for wm, argv_wm in WINDOW_MANAGERS.items() if shutil.which(argv_wm[0])]
     try:
@@ -205,7 +256,9 @@ def main(argv):
             try:
                 with VirtualDesktop(screen=f"{SCREEN[0]}x{SCREEN[1]}x24") as desktop:
                     play(desktop, wm, program_path, shots)
-                print(f"ok    {wm}")
+                    if plugins:
+                        check_german_menus(desktop, wm, program_path, plugins)
+                print(f"ok    {wm}" + (", German menus" if plugins else ""))
             except (StepFailure, subprocess.SubprocessError, OSError) as failure:
                 print(f"FAIL  {wm}: {failure}")
                 failures += 1
