@@ -1,4 +1,5 @@
 // The program's entry sequence: settings, the application object, the main window, the loop.
+#include "app/display_failure.h"
 #include "app/program_identity.h"
 #include "app/termination_signal.h"
 #include "text/number_settings.h"
@@ -12,7 +13,11 @@ int main(int argc, char** argv) {
   try {
     ReadNumberSettings();
     InstallTerminationSignal();
-    Application = new TApplication(argc, argv);
+    {
+      // Without a display Qt cannot start; the program then says so in German and ends.
+      const DisplayFailureGuard noDisplay(argc, argv);
+      Application = new TApplication(argc, argv);
+    }
     SetProgramIdentity();
     ConnectTerminationSignal(Application);
 

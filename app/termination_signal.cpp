@@ -31,6 +31,11 @@ void InstallTerminationSignal() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
+  // The terminal closing under the program is the same kind of end, unless whoever started
+  // it asked for SIGHUP to be ignored (nohup).
+  struct sigaction hangup {};
+  if (::sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN)
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 void ConnectTerminationSignal(QObject* owner) {

@@ -1,5 +1,5 @@
-// SIGTERM (log-off, shutdown, the session manager's end, kill) ends the program silently
-// through Halt with exit code 0.
+// SIGTERM (log-off, shutdown, the session manager's end, kill) and SIGHUP (the terminal
+// closing) end the program silently through Halt with exit code 0.
 //
 // The signal handler only writes one byte into a pipe; the message loop reads it through a
 // socket notifier and ends the program there, on the program's one thread.

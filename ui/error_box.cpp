@@ -6,17 +6,21 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/fixed_dialog_frame.h"
 #include "ui/t_message_form.h"
 
 namespace velmor {
 namespace {
 
 const QString kOkCaption = QStringLiteral("OK");
+// What the error icon says to assistive technology.
+const QString kErrorIconName = QStringLiteral("Fehler");
 // A text wider than this is wrapped, unless the box would not fit the screen's height.
 constexpr int kWrapWidth = 500;
 
@@ -30,8 +34,9 @@ QAccessibleInterface* AlertForErrorBox(const QString& className, QObject* object
 
 }  // namespace
 
-TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& available, QSize frame)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& available, QSize frame,
+                     QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Icon(new QLabel(this)),
       TextArea(new QScrollArea(this)),
@@ -43,6 +48,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& a
   setWindowTitle(caption);
 
   Icon->setObjectName(QStringLiteral("Icon"));
+  Icon->setAccessibleName(kErrorIconName);
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
   Icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
 
@@ -67,6 +73,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, const QRect& a
 
   FitInto(available, frame);
   OK->setFocus(Qt::OtherFocusReason);
+  KeepFixedDialogFrame(this);
 }
 
 QSize TErrorBox::SizeWithTextArea(QSize area) {
@@ -140,9 +147,11 @@ void TErrorBox::keyPressEvent(QKeyEvent* event) {
 void ShowErrorBox(const QString& caption, const QString& text) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-  TErrorBox box(caption, text, available, FrameOfShownWindow());
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  // On the heap: its owner destroys it should the program end while it is up.
+  QPointer<TErrorBox> box = new TErrorBox(caption, text, available, FrameOfDialog(), BoxOwner());
+  box->setWindowModality(Qt::ApplicationModal);
+  box->exec();
+  delete box;
 }
 
 }  // namespace velmor

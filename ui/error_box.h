@@ -17,8 +17,9 @@ class TErrorBox : public QDialog {
 
  public:
   // Built for `text` (plain text) with `caption`, sized and placed to lie inside `available`
-  // (the screen's free area) when its frame adds `frame`.
-  TErrorBox(const QString& caption, const QString& text, const QRect& available, QSize frame);
+  // (the screen's free area) when its frame adds `frame`, as a dialog of `owner`.
+  TErrorBox(const QString& caption, const QString& text, const QRect& available, QSize frame,
+            QWidget* owner = nullptr);
 
   QLabel* Icon;
   QScrollArea* TextArea;  // scrolls only a text too long for the screen

@@ -25,10 +25,16 @@ const std::array<ControlRow, 21> kControls = {{
     {&F::Label9,  "Label9",   72, 152,  25, 13, "x1 =",           K::Bold8, kNoTabStop, "", "", ""},
     {&F::Label10, "Label10",  72, 176,  25, 13, "x2 =",           K::Bold8, kNoTabStop, "", "", ""},
     {&F::Label11, "Label11",  72, 200,  61, 13, "Ergebnis =",     K::Bold8, kNoTabStop, "", "", ""},
-    {&F::Label12, "Label12", 160, 128,   3, 13, "",               K::Window, kNoTabStop, "", "", "Diskriminante"},
-    {&F::Label13, "Label13", 160, 152,   3, 13, "",               K::Window, kNoTabStop, "", "", "x1"},
-    {&F::Label14, "Label14", 160, 176,   3, 13, "",               K::Window, kNoTabStop, "", "", "x2"},
-    {&F::Label15, "Label15", 160, 200,   3, 13, "",               K::Window, kNoTabStop, "", "", "Ergebnis"},
+    {&F::Label12, "Label12", 160, 128,   3, 13, "",               K::Window, kNoTabStop, "", "Diskriminante", "Diskriminante"},
+    {&F::Label13, "Label13", 160, 152,   3, 13, "",               K::Window, kNoTabStop, "", "x1", "x1"},
+    {&F::Label14, "Label14", 160, 176,   3, 13, "",               K::Window, kNoTabStop, "", "x2", "x2"},
+    {&F::Label15, "Label15", 160, 200,   3, 13, "",               K::Window, kNoTabStop, "", "Ergebnis", "Ergebnis"},
+}};
+
+const std::array<CaptionOf, 3> kCaptions = {{
+    {"Label2", "Edit1"},
+    {"Label4", "Edit2"},
+    {"Label6", "Edit3"},
 }};
 
 }  // namespace velmor::form1_layout

@@ -30,10 +30,19 @@ struct ControlRow {
   WindowFontKind font;
   int tabOrder;                  // kNoTabStop for labels
   std::string_view clickHandler;  // empty when none
-  std::string_view accessibleName;         // empty: the text speaks for itself
+  std::string_view accessibleName;         // empty: the text speaks for itself; a result
+                                           // text is named by what it shows, its value is
+                                           // its text
   std::string_view accessibleDescription;  // the role of a result text
 };
 
 extern const std::array<ControlRow, 21> kControls;
+
+// The captions that label a field: assistive technology reads the field as labelled by them.
+struct CaptionOf {
+  std::string_view label;
+  std::string_view field;
+};
+extern const std::array<CaptionOf, 3> kCaptions;
 
 }  // namespace velmor::form1_layout

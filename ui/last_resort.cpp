@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +14,8 @@
 #include <typeinfo>
 
 #include "core/exceptions.h"
+#include "ui/fixed_dialog_frame.h"
+#include "ui/t_message_form.h"
 
 namespace velmor {
 namespace {
@@ -108,13 +111,16 @@ void ShowLastResortBox(const std::string& text) {
                  kLastResortCaption.data(), text.c_str());
     return;
   }
-  QMessageBox box(QMessageBox::Critical,
+  // On the heap: its owner destroys it should the program end while it is up.
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Critical,
                   QString::fromUtf8(kLastResortCaption.data(), static_cast<qsizetype>(kLastResortCaption.size())),
-                  QString::fromStdString(text), QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("LastResortBox"));
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+                  QString::fromStdString(text), QMessageBox::Ok, BoxOwner());
+  box->setObjectName(QStringLiteral("LastResortBox"));
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
+  KeepFixedDialogFrame(box);
+  box->exec();
+  delete box;
 }
 
 }  // namespace velmor

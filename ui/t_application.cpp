@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QWidget>
 #include <new>
 
@@ -37,6 +38,17 @@ QString ExecutablePath(const char* argv0) {
   return argv0 ? QString::fromLocal8Bit(argv0) : QString();
 }
 
+QTranslator* InstallQtTranslation(const QLocale& locale) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  // "qtbase_de.qm" for German; the user's further languages are tried in their order.
+  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator))
+    return translator;
+  delete translator;
+  return nullptr;
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr))) {
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
@@ -45,6 +57,9 @@ TApplication::TApplication(int& argc, char** argv)
   setApplicationVersion(QStringLiteral(VELMOR_VERSION));
   // Closing the main form ends the loop through Terminate, whatever other windows exist.
   setQuitOnLastWindowClosed(false);
+  // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the
+  // names of keys such as "Strg+C") in the user's language.
+  qtTranslation_ = InstallQtTranslation(QLocale::system());
 }
 
 TApplication::~TApplication() {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <string>
 
 namespace velmor {
@@ -17,6 +19,11 @@ QString ApplicationTitleFromPath(const QString& executablePath);
 
 // The path of the running executable as the system reports it; `argv0` when it cannot.
 QString ExecutablePath(const char* argv0);
+
+// Installs Qt's own translation for `locale` (its menus, shortcut names and dialogs) from the
+// place Qt's library info names; returns it, or nullptr when Qt has none for that language.
+// The program's own texts are German whatever the language.
+QTranslator* InstallQtTranslation(const QLocale& locale);
 
 class TApplication : public QApplication {
   Q_OBJECT
@@ -45,6 +52,8 @@ class TApplication : public QApplication {
   void Terminate();
 
   const QString& Title() const { return title_; }
+  // Qt's translation for the user's language, installed at creation; nullptr if none.
+  QTranslator* QtTranslation() const { return qtTranslation_; }
   QWidget* MainForm() const { return mainForm_; }
   bool Running() const { return running_; }
 
@@ -74,6 +83,7 @@ class TApplication : public QApplication {
   void AdoptForm(QWidget* form);
 
   QString title_;
+  QTranslator* qtTranslation_ = nullptr;
   QWidget* mainForm_ = nullptr;
   bool running_ = false;
 };

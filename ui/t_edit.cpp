@@ -43,6 +43,15 @@ bool TEdit::IsKeypadDecimalKey(const QKeyEvent& event) {
   return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma;
 }
 
+bool TEdit::IsAltCharacter(const QKeyEvent& event) {
+  // Alt together with Ctrl is AltGr on keyboards that report it so: it types "@", "€" and
+  // the like, and stays typing.
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+}
+
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (SelectsAllOnEntry(event->reason(), QApplication::mouseButtons())) selectAll();
@@ -53,6 +62,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     // Typed like any character: it replaces the selection and can be undone.
     insert(QString(QLatin1Char(DecimalSeparator)));
     event->accept();
+    return;
+  }
+  if (IsAltCharacter(*event)) {
+    // No control has an access key: Alt+letter neither types nor runs anything.
+    event->ignore();
     return;
   }
   // In a one-line field Up and Down move the caret like Left and Right; they must not reach

@@ -1,5 +1,5 @@
-// A single-line edit whose whole text is selected when it is entered by keyboard, and whose
-// keypad decimal key types the user's decimal symbol.
+// A single-line edit whose whole text is selected when it is entered by keyboard, whose
+// keypad decimal key types the user's decimal symbol, and which types nothing for Alt+letter.
 #pragma once
 
 #include <QKeyEvent>
@@ -26,6 +26,9 @@ class TEdit : public QLineEdit {
   static bool SelectsAllOnEntry(Qt::FocusReason reason, Qt::MouseButtons buttonsDown);
   // Whether `event` is the decimal key of the numeric keypad, whatever text it carries.
   static bool IsKeypadDecimalKey(const QKeyEvent& event);
+  // Whether `event` is a character typed with Alt (and without Ctrl): an access key, which
+  // no field types.
+  static bool IsAltCharacter(const QKeyEvent& event);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

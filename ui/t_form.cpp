@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "ui/form_accessible.h"
 #include "ui/screen_placement.h"
 
 namespace velmor {
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
+  InstallFormAccessibility();
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   client_->setFocusPolicy(Qt::NoFocus);

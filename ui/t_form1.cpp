@@ -114,6 +114,12 @@ void TForm1::LoadLayout() {
     WatchControl(control);
   }
 
+  for (const form1_layout::CaptionOf& caption : form1_layout::kCaptions) {
+    auto* label = ClientArea()->findChild<TLabel*>(FromUtf8(caption.label), Qt::FindDirectChildrenOnly);
+    auto* field = ClientArea()->findChild<QWidget*>(FromUtf8(caption.field), Qt::FindDirectChildrenOnly);
+    if (label && field) label->setBuddy(field);
+  }
+
   std::sort(tabStops.begin(), tabStops.end());
   for (std::size_t i = 1; i < tabStops.size(); ++i)
     QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);

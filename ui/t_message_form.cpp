@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
+#include "ui/fixed_dialog_frame.h"
 #include "ui/scaling.h"
 #include "ui/t_application.h"
 
@@ -23,11 +25,24 @@ QSize PrimaryScreenSize() {
 
 }  // namespace
 
+namespace {
+// What the window manager gave the last box that was framed; boxes share one kind of frame.
+QSize lastDialogFrame;
+}  // namespace
+
+QSize FrameOfDialog() { return lastDialogFrame.isNull() ? FrameOfShownWindow() : lastDialogFrame; }
+
 QSize FrameOfShownWindow() {
   const QWidget* window = QApplication::activeWindow();
   if (!window && Application) window = Application->MainForm();
   if (!window || !window->isVisible()) return QSize(0, 0);
   return window->frameGeometry().size() - window->geometry().size();
+}
+
+QWidget* BoxOwner() {
+  QWidget* main = Application ? Application->MainForm() : nullptr;
+  if (main && main->isVisible()) return main;
+  return QApplication::activeWindow();
 }
 
 MessageFormMeasures MeasureMessageForm(const QFont& font, const QString& text, QSize screen,
@@ -62,8 +77,8 @@ MessageFormGeometry LayOutMessageForm(const MessageFormMeasures& m) {
   return g;
 }
 
-TMessageForm::TMessageForm(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+TMessageForm::TMessageForm(const QString& text, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Message(new QLabel(this)),
       OK(new TButton(this)) {
@@ -82,12 +97,14 @@ TMessageForm::TMessageForm(const QString& text, QWidget* parent)
   OK->setDefault(true);
   connect(OK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
 
-  geometry_ = LayOutMessageForm(MeasureMessageForm(font(), text, PrimaryScreenSize(), FrameOfShownWindow()));
+  measures_ = MeasureMessageForm(font(), text, PrimaryScreenSize(), FrameOfDialog());
+  geometry_ = LayOutMessageForm(measures_);
   Message->setGeometry(geometry_.label);
   OK->setGeometry(geometry_.button);
   setFixedSize(geometry_.client);
   move(geometry_.outerTopLeft);
   OK->setFocus(Qt::OtherFocusReason);
+  KeepFixedDialogFrame(this);
 }
 
 int TMessageForm::ShowModal() {
@@ -113,9 +130,36 @@ void TMessageForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TMessageForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceByOwnFrame();
+}
+
+void TMessageForm::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  // Framing the box moves its client area: from then on its own frame is known.
+  PlaceByOwnFrame();
+}
+
+void TMessageForm::PlaceByOwnFrame() {
+  if (placedByOwnFrame_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.isNull()) return;
+  placedByOwnFrame_ = true;
+  lastDialogFrame = frame;
+  if (frame == measures_.frame) return;
+  // A dialog's frame is often slimmer than the main window's, whose stood in for it.
+  measures_.frame = frame;
+  geometry_ = LayOutMessageForm(measures_);
+  move(geometry_.outerTopLeft);
+}
+
 void ShowMessage(std::string_view text) {
-  TMessageForm form(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  form.ShowModal();
+  // On the heap: its owner destroys it should the program end while it is up.
+  QPointer<TMessageForm> form =
+      new TMessageForm(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), BoxOwner());
+  form->ShowModal();
+  delete form;
 }
 
 }  // namespace velmor

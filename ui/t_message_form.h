@@ -29,8 +29,16 @@ struct MessageFormGeometry {
 };
 
 // What frame and caption add to a box's client area. They are known only once a window is
-// shown; the program's active or main window stands in for a box not shown yet.
+// shown; the program's active or main window stands in for a box not shown yet, and the box
+// corrects its place once its own frame is known.
 QSize FrameOfShownWindow();
+// The frame a box is expected to get: that of the last box shown, else FrameOfShownWindow.
+QSize FrameOfDialog();
+
+// The window the program's boxes belong to: the main window once it is shown, otherwise the
+// active window; nullptr when none is up. A box is a dialog of it (transient for it), so that
+// the window manager keeps the box in front of it and never minimises the box alone.
+QWidget* BoxOwner();
 
 // Measures `text` in `font` for a screen of `screen` pixels.
 MessageFormMeasures MeasureMessageForm(const QFont& font, const QString& text, QSize screen,
@@ -46,8 +54,9 @@ class TMessageForm : public QDialog {
  public:
   enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
-  // Built for `text`, with the application's title as caption and the desktop's message font.
-  explicit TMessageForm(const QString& text, QWidget* parent = nullptr);
+  // Built for `text`, with the application's title as caption and the desktop's message font,
+  // as a dialog of `owner`.
+  explicit TMessageForm(const QString& text, QWidget* owner = nullptr);
 
   QLabel* Message;
   TButton* OK;
@@ -60,9 +69,16 @@ class TMessageForm : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  // Once the window manager has framed the shown box, centres it by its own outer size.
+  void PlaceByOwnFrame();
+
+  MessageFormMeasures measures_;
   MessageFormGeometry geometry_;
+  bool placedByOwnFrame_ = false;
 };
 
 // Shows `text` in a hint box and returns when the user has closed it.

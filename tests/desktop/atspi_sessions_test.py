@@ -86,16 +86,16 @@ class Solve:
 
 
 # How each box presents itself: the hint box is a plain dialog without an icon, the error
-# box an alert with the error icon.
-BOX_KINDS = {"hint box": ("dialog", 0), "error box": ("alert", 1)}
+# box an alert with the error icon, which says "Fehler".
+BOX_KINDS = {"hint box": ("dialog", []), "error box": ("alert", ["Fehler"])}
 
 
 def _read_box(window, text, kind):
     box = window.wait_for_box()
     role, icons = BOX_KINDS[kind]
     if (box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (role, BOX_CAPTION, [text], icons, 1):
-        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with {icons} "
-                          f"icon(s) and one button; saw {box.describe()}")
+        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with icons {icons} "
+                          f"and one button; saw {box.describe()}")
     return box
 
 
@@ -176,6 +176,14 @@ EMPTY = Screen("", "", "", "", "", "", "")
 
 
 @dataclass
+class Tree:
+    """The window's accessible tree: frame, direct children, labels, named results."""
+
+    def run(self, window, program):
+        window.check_tree()
+
+
+@dataclass
 class NewCalculation:
     """Presses "Neue Rechnung"; every field and result text is then empty."""
 
@@ -212,6 +220,7 @@ def sessions(sep):
     table = [
         Session("results of every kind, one after another, then a new calculation", [
             EMPTY,
+            Tree(),
             Type(a="1", b="-3", c="2"),
             Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
             Type(b="2", c="1"),

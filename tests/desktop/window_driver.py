@@ -2,8 +2,9 @@
 only once the desktop's buses are set in the environment.
 
 Controls are found the way a screen reader user finds them: the fields by their accessible
-names "a", "b" and "c", the buttons by their captions, the four result texts by their
-accessible descriptions. Readings go to the program each time, never to a cache.
+names "a", "b" and "c", the buttons by their captions, the four result texts by their names
+("Diskriminante", "x1", "x2", "Ergebnis"), whose values are their texts. Readings go to the
+program each time, never to a cache.
 """
 
 import pyatspi
@@ -46,11 +47,11 @@ class Box:
         self.caption = accessible.name
         parts = list(_descendants(accessible))
         self.texts = [p.name for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name]
-        self.icons = sum(1 for p in parts if p.getRole() == pyatspi.ROLE_IMAGE)
+        self.icons = [p.name for p in parts if p.getRole() == pyatspi.ROLE_IMAGE]
         self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
     def describe(self):
-        return (f"{self.role} '{self.caption}' saying {self.texts} with {self.icons} icon(s) "
+        return (f"{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} "
                 f"and buttons {[b.name for b in self.buttons]}")
 
 
@@ -67,7 +68,7 @@ class WindowDriver:
         self.window = wait_for(self._find_window, timeout,
                                lambda: f"no window titled '{WINDOW_TITLE}' among {self._top_level_names()}")
         self.fields = {name: self._control(pyatspi.ROLE_TEXT, "name", name) for name in FIELDS}
-        self.results = {name: self._control(pyatspi.ROLE_LABEL, "description", name) for name in RESULTS}
+        self.results = {name: self._control(pyatspi.ROLE_LABEL, "name", name) for name in RESULTS}
         self.buttons = {}
 
     def _find_application(self):
@@ -110,7 +111,7 @@ class WindowDriver:
 
     def result_texts(self):
         """The discriminant, x1, x2 and the verdict, in this order."""
-        return tuple(self.results[name].name for name in RESULTS)
+        return tuple(self.results[name].queryText().getText(0, -1) for name in RESULTS)
 
     def open_boxes(self):
         """The program's shown windows other than the main window."""
@@ -145,6 +146,34 @@ class WindowDriver:
 
     def press_box_button(self, box):
         _press(box.buttons[0])
+
+    def check_tree(self):
+        """The window as a screen reader meets it: a frame named by its title whose children
+        are the controls themselves, each field labelled by its caption, each result text
+        named for what it shows even while it is empty."""
+        role = self.window.getRoleName()
+        if role != "frame":
+            raise StepFailure(f"the window is a '{role}', not a 'frame'")
+        children = [(c.getRoleName(), c.name) for c in self.window]
+        for name in FIELDS:
+            if ("text", name) not in children:
+                raise StepFailure(f"field {name} is no direct child of the frame: {children}")
+        for caption in ("Lösung", "Neue Rechnung", "Ende"):
+            if ("push button", caption) not in children:
+                raise StepFailure(f"button '{caption}' is no direct child of the frame: {children}")
+        for name in RESULTS:
+            if ("label", name) not in children:
+                raise StepFailure(f"result text '{name}' is no direct child of the frame: {children}")
+        if len(children) != 21:
+            raise StepFailure(f"the frame has {len(children)} children, not the 21 controls: {children}")
+        for name, field in self.fields.items():
+            labels = [r.getTarget(i) for r in field.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+            if [(l.getRoleName(), l.name) for l in labels] != [("label", name)]:
+                raise StepFailure(f"field {name} is labelled by {[(l.getRoleName(), l.name) for l in labels]}")
+        for name, result in self.results.items():
+            if result.parent is None or result.parent.name != WINDOW_TITLE:
+                raise StepFailure(f"result text '{name}' has no way up to the frame")
 
     def wait_for_box(self):
         def one_box():

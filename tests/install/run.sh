@@ -5,9 +5,9 @@
 #   2. makes a minimal Debian 12 root with debootstrap, from the mirror this machine's apt
 #      sources name, and installs the package there with apt-get, which has to find every
 #      runtime dependency by itself (recommended packages are left out);
-#   3. checks inside that root that velmor-cli solves a few lines, and that velmor shows its
+#   3. checks inside that root that velmor-cli solves a few lines, that velmor shows its
 #      window "Quadratische Gleichung" with its icon on a virtual display (Xvfb) and ends
-#      with exit code 0 on SIGTERM.
+#      with exit code 0 on SIGTERM, and that its field menu is German under German settings.
 # Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
 #
 #   bash tests/install/run.sh [BUILD_DIR]   (as root; BUILD_DIR defaults to build-package,
@@ -114,7 +114,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_BENCH=OFF \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target velmor velmor-cli man_pages package_changelog >/dev/null
+cmake --build "$build" -j"$(nproc)" --target velmor velmor-cli man_pages package_changelog velmor_end_driver >/dev/null
 cmake --build "$build" --target package >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb="$build/velmor_${version}_amd64.deb"
@@ -219,4 +219,19 @@ wait "$velmor_pid" || status=$?
 velmor_pid=""
 [ "$status" -eq 0 ] || fail "velmor ended with exit code $status on SIGTERM: $(cat "$work/velmor.log")"
 
-step "passed: installed on a fresh Debian 12, velmor-cli answers, velmor shows its window with its icon and ends with 0"
+step "velmor's field menu under German settings"
+# The test driver (a Qt plugin of the build) opens field a's menu, notes its captions and
+# clicks "Ende"; the captions are Qt's own, from the translation the package depends on.
+mkdir -p "$root/tmp/plugins/generic"
+cp "$build/tests/ui/plugins/generic/libvelmor_end_driver.so" "$root/tmp/plugins/generic/"
+status=0
+chroot "$root" /usr/bin/env -i HOME=/root LANG=de_DE.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+  XDG_RUNTIME_DIR=/tmp/runtime QT_PLUGIN_PATH=/tmp/plugins QT_QPA_GENERIC_PLUGINS=velmorenddriver:menu \
+  VELMOR_END_DRIVER_LOG=/tmp/menu.log timeout 30 /usr/bin/velmor >"$work/velmor-menu.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "velmor ended with $status while its field menu was read: $(cat "$work/velmor-menu.log")"
+menu=$(cat "$root/tmp/menu.log" 2>/dev/null || true)
+grep -qxF "&Kopieren${tab}Strg+C" <<<"$menu" && grep -qxF "Einf&ügen${tab}Strg+V" <<<"$menu" \
+  || fail "the field menu is not German: $menu"
+! grep -q "Ctrl\|Copy\|Paste" <<<"$menu" || fail "English left in the field menu: $menu"
+
+step "passed: installed on a fresh Debian 12, velmor-cli answers, velmor shows its window with its icon, a German field menu, and ends with 0"

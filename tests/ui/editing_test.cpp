@@ -12,28 +12,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using velmor::test::WithContextMenu;
 
 namespace {
-
-// Right-clicks `target` at `at` and, inside the context menu's own loop, hands the menu to
-// `inMenu` once it is up. Returns whether a menu was seen.
-bool WithContextMenu(QWidget* target, QPoint at, const std::function<void(QMenu*)>& inMenu) {
-  bool seen = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible() || seen) return;
-    seen = true;
-    inMenu(menu);
-  });
-  poll.start(0);
-  // The right button goes down and up, and the platform asks for the menu.
-  QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
-  QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-  QApplication::sendEvent(target, &request);
-  // A menu that pops up without a loop of its own is answered here.
-  return QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }, 2000);
-}
 
 // The menu's entry whose caption, without access key and shortcut, is `caption`.
 QAction* Entry(QMenu* menu, const QString& caption) {

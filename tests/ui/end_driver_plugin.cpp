@@ -5,6 +5,9 @@
 //   close      - the window system's close request to the main window (close box, Alt+F4)
 //   term       - SIGTERM to the process
 //   term-in-box - SIGTERM while the hint box of "Lösung" with a = "0" is up
+//   hup        - SIGHUP to the process (the terminal closed)
+//   menu       - opens the context menus of field a, of a result text and of the scroll bar,
+//                notes their captions, closes them, then clicks "Ende"
 // It notes in the file named by VELMOR_END_DRIVER_LOG when the main window is hidden and when
 // it is destroyed, so that the test sees the clean-up of the end.
 #include <QAbstractButton>
@@ -12,7 +15,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -64,10 +71,56 @@ class EndDriver : public QObject {
       QCoreApplication::sendEvent(form->windowHandle(), &close);
     } else if (way_ == QLatin1String("term")) {
       std::raise(SIGTERM);
+    } else if (way_ == QLatin1String("hup")) {
+      std::raise(SIGHUP);
+    } else if (way_ == QLatin1String("menu")) {
+      NoteMenus(form);
+      ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button3")));
     } else if (way_ == QLatin1String("term-in-box")) {
       form->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("0"));
       ClickWithMouse(form->findChild<QAbstractButton*>(QStringLiteral("Button1")));
     }
+  }
+
+  // Asks for the context menu of `target` as a right click does, notes each caption (with its
+  // shortcut) after a line naming the menu, and closes it. A menu that runs a loop of its own
+  // is read inside that loop.
+  static void NoteMenu(const char* which, QWidget* target) {
+    Note(which);
+    bool seen = false;
+    auto read = [&seen] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (seen || !menu || !menu->isVisible()) return;
+      seen = true;
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        QString caption = action->text();
+        if (!action->shortcut().isEmpty())
+          caption += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+        Note(caption.toUtf8().constData());
+      }
+      menu->close();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, read);
+    poll.start(10);
+    const QPoint at(4, target->height() / 2);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &request);
+    read();
+  }
+
+  // The menus a user can open: field a's, a result text's, and the horizontal scroll bar's
+  // once the window is too narrow for its controls.
+  static void NoteMenus(QWidget* form) {
+    NoteMenu("field", form->findChild<QLineEdit*>(QStringLiteral("Edit1")));
+    auto* result = form->findChild<QLabel*>(QStringLiteral("Label13"));
+    result->setText(QStringLiteral("2,0000"));
+    NoteMenu("result", result);
+    form->resize(400, 300);
+    QCoreApplication::processEvents();
+    for (QScrollBar* bar : form->findChildren<QScrollBar*>())
+      if (bar->isVisible() && bar->orientation() == Qt::Horizontal) NoteMenu("scroll bar", bar);
   }
 
   QString way_;

@@ -1,5 +1,6 @@
 // The main window against its layout table: kinds, places, texts, fonts, tab order, names
 // for assistive technology, label sizing and scroll bars.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QScreen>
 #include <QScrollBar>
@@ -167,13 +168,49 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("a"));
     QCOMPARE(form->Edit2->accessibleName(), QStringLiteral("b"));
     QCOMPARE(form->Edit3->accessibleName(), QStringLiteral("c"));
-    QCOMPARE(form->Label12->accessibleDescription(), QStringLiteral("Diskriminante"));
-    QCOMPARE(form->Label13->accessibleDescription(), QStringLiteral("x1"));
-    QCOMPARE(form->Label14->accessibleDescription(), QStringLiteral("x2"));
-    QCOMPARE(form->Label15->accessibleDescription(), QStringLiteral("Ergebnis"));
-    // The buttons and result labels keep Qt's default: their text is their name.
+    // The buttons keep Qt's default: their text is their name.
     QVERIFY(form->Button1->accessibleName().isEmpty());
-    QVERIFY(form->Label12->accessibleName().isEmpty());
+
+    // The window is a frame named by its title, with the 21 controls directly under it, and
+    // a scroll bar where one is shown.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Quadratische Gleichung"));
+    const int bars = int(form->horizontalScrollBar()->isVisible()) + int(form->verticalScrollBar()->isVisible());
+    QCOMPARE(frame->childCount(), 21 + bars);
+    QList<QObject*> children;
+    for (int i = 0; i < frame->childCount(); ++i) {
+      children << frame->child(i)->object();
+      QCOMPARE(frame->indexOfChild(frame->child(i)), i);
+    }
+    for (QWidget* control : form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(children.contains(control), qPrintable(control->objectName()));
+
+    // Each field is labelled by its caption.
+    const std::pair<TEdit*, TLabel*> captions[] = {
+        {form->Edit1, form->Label2}, {form->Edit2, form->Label4}, {form->Edit3, form->Label6}};
+    for (const auto& [field, caption] : captions) {
+      const auto labelledBy = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+      QCOMPARE(labelledBy.size(), 1);
+      QCOMPARE(labelledBy[0].first->object(), caption);
+    }
+
+    // A result text is named for what it shows, also while empty; its value is its text.
+    form->Label13->SetCaption("2,0000");
+    const std::pair<TLabel*, QString> results[] = {{form->Label12, "Diskriminante"}, {form->Label13, "x1"},
+                                                   {form->Label14, "x2"}, {form->Label15, "Ergebnis"}};
+    for (const auto& [label, name] : results) {
+      QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label);
+      QCOMPARE(result->text(QAccessible::Name), name);
+      QCOMPARE(result->parent(), frame);
+      QVERIFY(result->textInterface());
+      QCOMPARE(result->textInterface()->text(0, result->textInterface()->characterCount()), label->text());
+      QCOMPARE(label->accessibleDescription(), name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Label13)->textInterface()->text(0, 6),
+             QStringLiteral("2,0000"));
+    // Captions speak their text.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Label9)->text(QAccessible::Name), QStringLiteral("x1 ="));
   }
 
   void scrollBarsFollowTheRange() {

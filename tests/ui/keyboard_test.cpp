@@ -127,6 +127,38 @@ class KeyboardTest : public QObject {
     QVERIFY(form->isVisible());
   }
 
+  // No text has an access key, so Alt+letter selects nothing and runs nothing; the letter
+  // is not typed either, in a field with a selection or at its caret.
+  void altLetterInAFieldTypesAndRunsNothing_data() {
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("caret after the text") << false;
+    QTest::newRow("text selected on entry") << true;
+  }
+  void altLetterInAFieldTypesAndRunsNothing() {
+    QFETCH(bool, entered);
+    form->Edit1->setText("1");
+    form->Edit2->setText("-3");
+    form->Edit3->setText("2");
+    form->Edit3->setFocus(entered ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    if (!entered) form->Edit3->setCursorPosition(1);
+    QCOMPARE(form->Edit3->hasSelectedText(), entered);
+    // The first letters of the buttons' and captions' words, a digit, and Alt+Shift.
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_N, Qt::Key_E, Qt::Key_O, Qt::Key_R, Qt::Key_A, Qt::Key_1})
+      Press(key, Qt::AltModifier);
+    Press(Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(form->Edit3->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), form->Edit3);
+    for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
+    QVERIFY(form->isVisible());
+    // Plain typing still goes in, and so does a character made with Ctrl+Alt (AltGr on
+    // keyboards that report it so, "@" on a German one).
+    form->Edit3->setCursorPosition(1);
+    Press(Qt::Key_5);
+    QTest::sendKeyEvent(QTest::Click, form->Edit3, Qt::Key_At, QStringLiteral("@"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(form->Edit3->text(), QStringLiteral("25@"));
+  }
+
   void plainEnterOrSpaceOnAButtonClicksIt() {
     form->Edit1->setText("1");
     form->Edit2->setText("-3");

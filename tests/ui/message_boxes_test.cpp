@@ -179,6 +179,39 @@ class MessageBoxesTest : public QObject {
     QVERIFY(!QApplication::activeModalWidget());
   }
 
+  // Each box is a dialog of the window it blocks (transient for it), so that the window
+  // manager keeps it in front of that window and minimises it only together with it.
+  void boxesAreDialogsOfTheShownWindow_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("hint box") << "hint";
+    QTest::newRow("error box") << "error";
+    QTest::newRow("last-resort box") << "last resort";
+  }
+  void boxesAreDialogsOfTheShownWindow() {
+    QFETCH(QString, kind);
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWindow* transientParent = nullptr;
+    Qt::WindowFlags flags;
+    ModalBoxAnswerer answerer([&](QWidget* box) {
+      transientParent = box->windowHandle()->transientParent();
+      flags = box->windowFlags();
+      test::ClickOk(box);
+    });
+    if (kind == QLatin1String("hint"))
+      ShowMessage("a muss ungleich Null sein!");
+    else if (kind == QLatin1String("error"))
+      Application->ShowException(Exception("Division durch Null"));
+    else
+      ShowLastResortBox("Exception E im Modul m bei 00000000.\n");
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(transientParent, window.windowHandle());
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  }
+
   void errorBoxAppliesTheFullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");

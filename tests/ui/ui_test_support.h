@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QPointer>
@@ -109,6 +111,26 @@ class ModalBoxAnswerer : public QObject {
   QTimer timer_;
   QPointer<QWidget> answered_;
 };
+
+// Right-clicks `target` at `at` and, inside the context menu's own loop, hands the menu to
+// `inMenu` once it is up. Returns whether a menu was seen.
+inline bool WithContextMenu(QWidget* target, QPoint at, const std::function<void(QMenu*)>& inMenu) {
+  bool seen = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible() || seen) return;
+    seen = true;
+    inMenu(menu);
+  });
+  poll.start(0);
+  // The right button goes down and up, and the platform asks for the menu.
+  QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+  QApplication::sendEvent(target, &request);
+  // A menu that pops up without a loop of its own is answered here.
+  return QTest::qWaitFor([&] { return seen && !QApplication::activePopupWidget(); }, 2000);
+}
 
 // Creates our application object (with the message guard) before the tests run.
 inline int RunUiTests(QObject* tests, int argc, char** argv) {

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/display_failure.h"
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/t_application.h"
+
+namespace velmor {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+// The value after Qt's option `name` ("-display :7" or "--display :7"), or empty.
+std::string OptionValue(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string_view argument = argv[i] ? argv[i] : "";
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    if (argument == name) return argv[i + 1] ? argv[i + 1] : "";
+  }
+  return {};
+}
+
+std::string Filled(std::string_view pattern, std::string_view value) {
+  std::string text(pattern);
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>* heldMessages = nullptr;
+std::string failureText;
+
+void WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // Qt would abort next. Nothing of the program exists yet that would need cleaning up.
+    WriteAll(STDERR_FILENO, failureText);
+    std::_Exit(1);
+  }
+  if (heldMessages) heldMessages->append({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+}  // namespace
+
+DisplayRequest RequestedDisplay(int argc, char** argv) {
+  DisplayRequest request;
+  request.platform = OptionValue(argc, argv, "-platform");
+  if (request.platform.empty()) request.platform = Environment("QT_QPA_PLATFORM");
+  // "xcb:option=value" names the platform "xcb".
+  request.platform = request.platform.substr(0, request.platform.find(':'));
+  if (request.platform.empty()) request.platform = "xcb";
+  if (request.platform.starts_with("wayland")) {
+    request.display = Environment("WAYLAND_DISPLAY");
+    if (request.display.empty()) request.display = "wayland-0";
+  } else if (request.platform == "xcb") {
+    request.display = OptionValue(argc, argv, "-display");
+    if (request.display.empty()) request.display = Environment("DISPLAY");
+  }
+  return request;
+}
+
+std::string NoDisplayText(std::string_view title, const DisplayRequest& request) {
+  std::string text(title);
+  if (!text.empty()) text += ": ";
+  text += kNoDisplay;
+  text += ": ";
+  if (request.platform.starts_with("wayland"))
+    text += Filled(kNoWaylandDisplay, request.display);
+  else if (request.platform != "xcb")
+    text += Filled(kNoPlatform, request.platform);
+  else if (request.display.empty())
+    text += kNoDisplayGiven;
+  else
+    text += Filled(kNoDisplayNamed, request.display);
+  text += '\n';
+  return text;
+}
+
+DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv) {
+  // Composed now: the handler must not allocate on its way out.
+  failureText = NoDisplayText(
+      ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)).toStdString(),
+      RequestedDisplay(argc, argv));
+  heldMessages = new QList<HeldMessage>;
+  previousHandler = qInstallMessageHandler(HoldBack);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+  qInstallMessageHandler(previousHandler);
+  QList<HeldMessage>* held = heldMessages;
+  heldMessages = nullptr;
+  for (const HeldMessage& message : *held) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? nullptr : message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  delete held;
+}
+
+}  // namespace velmor
