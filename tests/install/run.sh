@@ -136,7 +136,7 @@ for page in "$work"/contents/usr/share/man/man1/*.1.gz "$work"/contents/usr/shar
   [ -z "$warnings" ] || fail "man --warnings on ${page#"$work/contents"}: $warnings"
 done
 lintian_status=0
-lintian_report=$(lintian --pedantic --fail-on error,warning --tag-display-limit 0 "$deb_gui" "$deb_cli" 2>&1) \
+lintian_report=$(lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb_gui" "$deb_cli" 2>&1) \
   || lintian_status=$?
 grep -v "running with root privileges" <<<"$lintian_report" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
