@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package, installed as a user would install it, on a fresh minimal Debian 12:
-#   1. builds the package and runs the validators on it (lintian, desktop-file-validate,
-#      appstreamcli);
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian packages, installed as a user would install them, on a fresh minimal Debian 12:
+#   1. builds the packages velmor and velmor-cli (scripts/package) and runs the validators on
+#      them: lintian --pedantic (no error, no warning, no hardening tag), desktop-file-validate,
+#      appstreamcli validate --pedantic, man --warnings on every manual page;
 #   2. makes a minimal Debian 12 root with debootstrap, from the mirror this machine's apt
-#      sources name, and installs the package there with apt-get, which has to find every
-#      runtime dependency by itself (recommended packages are left out);
-#   3. checks inside that root that velmor-cli solves a few lines, that velmor shows its
+#      sources name, installs velmor-cli alone there with apt-get, which has to find every
+#      runtime dependency by itself (recommended packages are left out), and checks that no
+#      Qt library came with it; then installs velmor;
+#   3. checks inside that root that velmor-cli solves a few lines, and that velmor shows its
 #      window "Quadratische Gleichung" with its icon on a virtual display (Xvfb) and ends
 #      with exit code 0 on SIGTERM, and that its field menu is German under German settings.
 # Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
@@ -108,27 +112,41 @@ in_root() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbi
 step "tools"
 bash scripts/install-deps --install-test
 
-step "building the package in $build"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  # A build folder of its own needs only what the package holds.
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_BENCH=OFF \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-fi
-cmake --build "$build" -j"$(nproc)" --target velmor velmor-cli man_pages package_changelog velmor_end_driver >/dev/null
-cmake --build "$build" --target package >/dev/null
+step "building the packages in $build"
+bash scripts/package "$build" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target velmor_end_driver >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-deb="$build/velmor_${version}_amd64.deb"
-[ -f "$deb" ] || fail "no package at $deb"
+arch=$(dpkg --print-architecture)
+deb_gui="$build/velmor_${version}_${arch}.deb"
+deb_cli="$build/velmor-cli_${version}_${arch}.deb"
+for deb in "$deb_gui" "$deb_cli"; do
+  [ -f "$deb" ] || fail "no package at $deb"
+done
+for debug in velmor-dbgsym velmor-cli-dbgsym; do
+  [ -f "$build/${debug}_${version}_${arch}.ddeb" ] || fail "no debug symbols package $debug"
+done
 
 work=$(mktemp -d /var/tmp/velmor-install-test.XXXXXX)
-step "validators on $deb"
-dpkg-deb -x "$deb" "$work/contents"
+step "validators on $(basename "$deb_gui") and $(basename "$deb_cli")"
+dpkg-deb -x "$deb_gui" "$work/contents"
+dpkg-deb -x "$deb_cli" "$work/contents"
 desktop-file-validate "$work/contents/usr/share/applications/de.velmor.Velmor.desktop"
-appstreamcli validate --no-net "$work/contents/usr/share/metainfo/de.velmor.Velmor.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$work/contents/usr/share/metainfo/de.velmor.Velmor.metainfo.xml"
+for page in "$work"/contents/usr/share/man/man1/*.1.gz "$work"/contents/usr/share/man/de/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
+  [ -z "$warnings" ] || fail "man --warnings on ${page#"$work/contents"}: $warnings"
+done
 lintian_status=0
-lintian_report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
+lintian_report=$(lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb_gui" "$deb_cli" 2>&1) \
+  || lintian_status=$?
 grep -v "running with root privileges" <<<"$lintian_report" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
+! grep -q "hardening-" <<<"$lintian_report" || fail "lintian reports a hardening tag"
+# velmor-cli needs the C and C++ libraries only.
+cli_depends=$(dpkg-deb -f "$deb_cli" Depends)
+echo "velmor-cli Depends: $cli_depends"
+echo "velmor Depends: $(dpkg-deb -f "$deb_gui" Depends)"
+! grep -qiE 'qt|font' <<<"$cli_depends" || fail "velmor-cli depends on more than the C and C++ libraries"
 
 # ---- 2. a fresh Debian 12 with the package ----
 
@@ -151,20 +169,20 @@ mount -t sysfs -o ro sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
 
-step "apt-get install ./$(basename "$deb") in the fresh root"
-cp "$deb" "$root/tmp/"
+step "apt-get install ./$(basename "$deb_cli") alone in the fresh root"
+cp "$deb_cli" "$deb_gui" "$root/tmp/"
 in_root apt-get update -qq
 in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt-get install"; }
-for f in /usr/share/applications/de.velmor.Velmor.desktop /usr/share/metainfo/de.velmor.Velmor.metainfo.xml \
-         /usr/share/icons/hicolor/32x32/apps/de.velmor.Velmor.png /usr/share/man/man1/velmor.1.gz \
-         /usr/share/man/man1/velmor-cli.1.gz; do
+  "/tmp/$(basename "$deb_cli")" >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt-get install velmor-cli"; }
+qt_packages=$(in_root dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" && $2 ~ /qt/ { print $2 }')
+[ -z "$qt_packages" ] || fail "installing velmor-cli brought Qt packages: $qt_packages"
+! ls "$root"/usr/lib/*/libQt6* >/dev/null 2>&1 || fail "installing velmor-cli brought Qt libraries"
+for f in /usr/bin/velmor-cli /usr/share/man/man1/velmor-cli.1.gz /usr/share/man/de/man1/velmor-cli.1.gz \
+         /usr/share/doc/velmor-cli/copyright /usr/share/doc/velmor-cli/changelog.gz; do
   [ -f "$root$f" ] || fail "$f is not installed"
 done
 
-# ---- 3. the programs in the fresh root ----
-
-step "velmor-cli"
+step "velmor-cli without the window"
 tab=$'\t'
 input="1${tab}-3${tab}2
 0${tab}${tab}
@@ -183,6 +201,17 @@ instead of
 $expected"
 actual=$(in_root velmor-cli read <<<"1.5")
 [ "$actual" = "ok${tab}3fffc000000000000000" ] || fail "velmor-cli read 1.5 answered '$actual'"
+
+step "apt-get install ./$(basename "$deb_gui") in the fresh root"
+in_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "/tmp/$(basename "$deb_gui")" >"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "apt-get install velmor"; }
+for f in /usr/share/applications/de.velmor.Velmor.desktop /usr/share/metainfo/de.velmor.Velmor.metainfo.xml \
+         /usr/share/icons/hicolor/32x32/apps/de.velmor.Velmor.png /usr/share/man/man1/velmor.1.gz \
+         /usr/share/man/de/man1/velmor.1.gz /usr/share/doc/velmor/copyright; do
+  [ -f "$root$f" ] || fail "$f is not installed"
+done
+
+# ---- 3. the programs in the fresh root ----
 
 step "velmor on a virtual display"
 # Xvfb picks a free display and writes its number to the file.
@@ -234,4 +263,4 @@ grep -qxF "&Kopieren${tab}Strg+C" <<<"$menu" && grep -qxF "Einf&ügen${tab}Strg+
   || fail "the field menu is not German: $menu"
 ! grep -q "Ctrl\|Copy\|Paste" <<<"$menu" || fail "English left in the field menu: $menu"
 
-step "passed: installed on a fresh Debian 12, velmor-cli answers, velmor shows its window with its icon, a German field menu, and ends with 0"
+step "passed: velmor-cli installed alone without Qt and answers; velmor installed beside it shows its window with its icon, a German field menu, and ends with 0"
