@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/exceptions.h"
+#include "core/messages.h"
+#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 
@@ -127,26 +129,58 @@ Extended Accumulate(const NumberText& number, ExtendedStatus& status) {
 // not among the factors.
 constexpr std::int64_t kZeroScale = -5120;
 
-[[noreturn]] void RaiseNotANumber(std::string_view text) {
-  throw EConvertError(ComposeMessage(messages::kInvalidFloat, text));
-}
-
 }  // namespace
 
-ExtendedBits StrToFloatBits(std::string_view text) {
+void AppendConvertErrorMessage(std::string_view text, std::string& out) {
+  static const std::size_t slot = messages::kInvalidFloat.find("%s");
+  // The most characters the text may have for the message to fit. A text of no more bytes
+  // has no more characters, so only a longer one needs counting; a text that is too long
+  // is counted, never copied: it may be as long as a whole file.
+  static const std::size_t room =
+      messages::kMaxComposedCharacters - (utf8::CountCharacters(messages::kInvalidFloat) - 2);
+  if (text.size() > room && utf8::CountCharacters(text) > room) {
+    out.append(messages::kFormatTooLong);
+    return;
+  }
+  out.append(messages::kInvalidFloat.substr(0, slot));
+  // Invalid UTF-8 is shown as U+FFFD; plain ASCII, the common case, is valid as it stands.
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    out.append(text);
+  else
+    out.append(utf8::Sanitize(text));
+  out.append(messages::kInvalidFloat.substr(slot + 2));
+}
+
+std::string ConvertErrorMessage(std::string_view text) {
+  std::string message;
+  AppendConvertErrorMessage(text, message);
+  return message;
+}
+
+bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value) {
   NumberText number;
-  if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
+  if (!Parse(text, separator, number)) return false;
   const std::int64_t n =
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
 
   ExtendedStatus status;
   const Extended m = Accumulate(number, status);
-  Extended value = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
-  if (number.negative) value = Negate(value);
-  if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) RaiseNotANumber(text);
-  return value.bits();
+  Extended result = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
+  if (number.negative) result = Negate(result);
+  if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) return false;
+  value = result.bits();
+  return true;
 }
 
-Extended StrToFloat(std::string_view text) { return Extended(StrToFloatBits(text)); }
+// The window's way: a text that is no number is raised, with the same message.
+ExtendedBits StrToFloatBits(std::string_view text, char separator) {
+  ExtendedBits value;
+  if (!TryStrToFloatBits(text, separator, value)) throw EConvertError(ConvertErrorMessage(text));
+  return value;
+}
+
+Extended StrToFloat(std::string_view text, char separator) {
+  return Extended(StrToFloatBits(text, separator));
+}
 
 }  // namespace velmor

@@ -120,23 +120,32 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
       break;
   }
 
-  // The same start as the window's: the decimal symbol.
+  // The same start as the window's: the decimal symbol, read once here and passed on.
   const CliOptions& options = parsed.options;
-  if (options.separator)
-    DecimalSeparator = *options.separator;
-  else
+  char separator;
+  if (options.separator) {
+    separator = *options.separator;
+  } else {
     ReadNumberSettings();
+    separator = DecimalSeparator;
+  }
+  SolveOptions solve = options.solve;
+  solve.separator = separator;
 
   switch (options.subcommand) {
     case Subcommand::Solve:
       return AnswerInputs(options, files, calls, report,
-                          [&solve = options.solve](std::string_view line, std::string& out) {
+                          [&solve](std::string_view line, std::string& out) {
                             AppendSolveLine(line, solve, out);
                           });
     case Subcommand::Read:
-      return AnswerInputs(options, files, calls, report, AppendReadLine);
+      return AnswerInputs(options, files, calls, report, [separator](std::string_view line, std::string& out) {
+        AppendReadLine(line, separator, out);
+      });
     case Subcommand::Format:
-      return AnswerInputs(options, files, calls, report, AppendFormatLine);
+      return AnswerInputs(options, files, calls, report, [separator](std::string_view line, std::string& out) {
+        AppendFormatLine(line, separator, out);
+      });
   }
   return kExitAnswered;
 }

@@ -1,14 +1,22 @@
 #include "tools/escape.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velmor::cli {
 namespace {
 
-bool NeedsEscape(char ch) {
-  const auto byte = static_cast<unsigned char>(ch);
-  return byte < 0x20 || byte == 0x7F || ch == '\\';
-}
+// The bytes that are escaped, looked up rather than compared: messages are copied through
+// here a byte at a time.
+constexpr auto kEscapedBytes = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 0x20; ++byte) table[byte] = true;
+  table[0x7F] = true;
+  table['\\'] = true;
+  return table;
+}();
+
+bool NeedsEscape(char ch) { return kEscapedBytes[static_cast<unsigned char>(ch)]; }
 
 void AppendEscapeOf(char ch, std::string& out) {
   out.push_back('\\');

@@ -228,18 +228,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t setup = data[0];
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   const char separator = kSeparators[(setup >> 3) & 3];
-  DecimalSeparator = separator;
   const int subcommand = setup & 3;
   cli::SolveOptions options;
   options.formula = subcommand == 3 ? RootFormula::Naive : RootFormula::Sound;
   options.withValues = (setup & 4) != 0;
+  options.separator = separator;
 
   for (std::string_view line : Split(input, '\n')) {
     std::string out;
     if (subcommand == 1)
-      cli::AppendReadLine(line, out);
+      cli::AppendReadLine(line, separator, out);
     else if (subcommand == 2)
-      cli::AppendFormatLine(line, out);
+      cli::AppendFormatLine(line, separator, out);
     else
       cli::AppendSolveLine(line, options, out);
 
@@ -257,9 +257,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::size_t blockSize = kBlockSizes[setup >> 5];
   if (subcommand == 1)
-    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendReadLine(line, out); });
+    CheckStreaming(input, blockSize, [&](std::string_view line, std::string& out) { cli::AppendReadLine(line, separator, out); });
   else if (subcommand == 2)
-    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendFormatLine(line, out); });
+    CheckStreaming(input, blockSize, [&](std::string_view line, std::string& out) { cli::AppendFormatLine(line, separator, out); });
   else
     CheckStreaming(input, blockSize, [&](std::string_view line, std::string& out) {
       cli::AppendSolveLine(line, options, out);

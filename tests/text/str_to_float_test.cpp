@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/exceptions.h"
 #include "support/extended_literals.h"
@@ -39,13 +41,10 @@ ExtendedBits Integer(const char* digits) { return reference::NearestExtended(mpq
 
 class StrToFloatTest : public ::testing::Test {
  protected:
-  void SetUp() override { DecimalSeparator = ','; }
-  void TearDown() override { DecimalSeparator = '.'; }
-
   // The message of the failure, or "" when the text reads.
-  static std::string FailureOf(const std::string& text) {
+  static std::string FailureOf(const std::string& text, char separator = ',') {
     try {
-      StrToFloat(text);
+      StrToFloat(text, separator);
     } catch (const EConvertError& failure) {
       return failure.Message();
     }
@@ -80,16 +79,16 @@ TEST_F(StrToFloatTest, ValidTexts) {
       {"0001", 1},
       {"1e0000000", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(Exact(StrToFloat(c.text)), c.value) << c.text;
-  const mpq_class ratio = Exact(StrToFloat("1,1E4932")) / Dec("1e4932");
+  for (const auto& c : cases) EXPECT_EQ(Exact(StrToFloat(c.text, ',')), c.value) << c.text;
+  const mpq_class ratio = Exact(StrToFloat("1,1E4932", ',')) / Dec("1e4932");
   EXPECT_LT(abs(ratio - Dec("1.1")), Dec("1e-15"));
 }
 
 TEST_F(StrToFloatTest, MinusBeforeZeroGivesNegativeZero) {
   for (const char* text : {"-,", "-0", "-0,000", "-0E99"}) {
-    EXPECT_EQ(StrToFloat(text), Negate(Extended())) << text;
+    EXPECT_EQ(StrToFloat(text, ','), Negate(Extended())) << text;
   }
-  EXPECT_EQ(StrToFloat(","), Extended());
+  EXPECT_EQ(StrToFloat(",", ','), Extended());
 }
 
 TEST_F(StrToFloatTest, InvalidTextsEchoTheTextUnchanged) {
@@ -107,24 +106,25 @@ TEST_F(StrToFloatTest, NulBytesAndInvalidUtf8AreRefusedAndShownSafely) {
   EXPECT_EQ(FailureOf("1\xff"), "'1\xEF\xBF\xBD' ist kein gültiger Fließkommawert");
 }
 
-TEST_F(StrToFloatTest, SeparatorIsTheCurrentDecimalSymbol) {
-  DecimalSeparator = '.';
-  EXPECT_EQ(Exact(StrToFloat("1.5")), Dec("1.5"));
-  EXPECT_NE(FailureOf("1,5"), "");
+TEST_F(StrToFloatTest, SeparatorIsTheOneGiven) {
+  EXPECT_EQ(Exact(StrToFloat("1.5", '.')), Dec("1.5"));
+  EXPECT_NE(FailureOf("1,5", '.'), "");
+  EXPECT_EQ(Exact(StrToFloat("1;5", ';')), Dec("1.5"));
+  EXPECT_NE(FailureOf("1,5", ';'), "");
 }
 
 TEST_F(StrToFloatTest, ManyDigitsRoundAtEveryStep) {
   // 20 nines: the first 19 are exact, then M * 10 and M + 9 round once each.
   const ExtendedBits step = Multiplied(Integer("9999999999999999999"), Integer("10"));
-  EXPECT_EQ(StrToFloatBits("99999999999999999999"), Added(step, Integer("9")));
+  EXPECT_EQ(StrToFloatBits("99999999999999999999", ','), Added(step, Integer("9")));
   // Digits far beyond the precision still count, and the scale divides afterwards.
-  EXPECT_EQ(Exact(StrToFloat("1" + std::string(27, '0') + "E-27")), 1);
+  EXPECT_EQ(Exact(StrToFloat("1" + std::string(27, '0') + "E-27", ',')), 1);
   // More than about 4932 digits overflow the accumulation even when scaled back.
   EXPECT_NE(FailureOf(std::string(4940, '9') + "E-4000"), "");
   EXPECT_NE(FailureOf("," + std::string(4940, '9')), "");
   // At n <= -5120 the result is zero whatever the digits.
-  EXPECT_EQ(StrToFloat("," + std::string(5119, '0') + "1E0"), Extended());
-  EXPECT_EQ(StrToFloat("0," + std::string(5119, '0') + "9"), Extended());
+  EXPECT_EQ(StrToFloat("," + std::string(5119, '0') + "1E0", ','), Extended());
+  EXPECT_EQ(StrToFloat("0," + std::string(5119, '0') + "9", ','), Extended());
 }
 
 // Once the accumulated mantissa overflows, the failure is certain: the digits after it are
@@ -135,7 +135,7 @@ TEST_F(StrToFloatTest, ManyDigitsRoundAtEveryStep) {
 TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
   const std::string ones(4000000, '1'), zeros(4000000, '0');
   EXPECT_EQ(FailureOf(ones), "Format-Ergebnis länger als 4096 Zeichen");
-  EXPECT_EQ(StrToFloat(zeros), Extended());
+  EXPECT_EQ(StrToFloat(zeros, ','), Extended());
   // The overflow is found where it happens: 4934 ones overflow (1.1 * 10^4933), 4933 do not.
   EXPECT_NE(FailureOf(std::string(4934, '1')), "");
   EXPECT_EQ(FailureOf(std::string(4933, '1')), "");
@@ -144,7 +144,7 @@ TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
     for (int run = 0; run < 5; ++run) {
       const auto start = std::chrono::steady_clock::now();
       try {
-        StrToFloat(text);
+        StrToFloat(text, ',');
       } catch (const EConvertError&) {
       }
       best = std::min(best, std::chrono::steady_clock::now() - start);
@@ -160,10 +160,10 @@ TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
 TEST_F(StrToFloatTest, ScalesByThreeFactorsInTurn) {
   // 10^-4999: 1 / 10^7 / 10^(32*12) / 10^4608, each rounded; the result is subnormal.
   const ExtendedBits expected = Divided(Divided(Divided(Integer("1"), PowerOfTen(7)), PowerOfTen(384)), PowerOfTen(4608));
-  EXPECT_EQ(StrToFloatBits("1E-4999"), expected);
-  EXPECT_EQ(StrToFloatBits("3E4000"),
+  EXPECT_EQ(StrToFloatBits("1E-4999", ','), expected);
+  EXPECT_EQ(StrToFloatBits("3E4000", ','),
             Multiplied(Multiplied(Multiplied(Integer("3"), PowerOfTen(0)), PowerOfTen(416)), PowerOfTen(3584)));
-  EXPECT_EQ(StrToFloatBits("7E-37"), Divided(Divided(Integer("7"), PowerOfTen(5)), PowerOfTen(32)));
+  EXPECT_EQ(StrToFloatBits("7E-37", ','), Divided(Divided(Integer("7"), PowerOfTen(5)), PowerOfTen(32)));
 }
 
 TEST_F(StrToFloatTest, MessageFitsAt4061CharactersAndNotAt4062) {
@@ -174,6 +174,46 @@ TEST_F(StrToFloatTest, MessageFitsAt4061CharactersAndNotAt4062) {
   for (int i = 0; i < 4061; ++i) umlauts += "ö";
   EXPECT_EQ(FailureOf(umlauts), "'" + umlauts + "' ist kein gültiger Fließkommawert");
   EXPECT_EQ(FailureOf(umlauts + "ö"), "Format-Ergebnis länger als 4096 Zeichen");
+}
+
+// The reporting form is the same conversion: the same value, or false exactly where the
+// raising form raises, and then ConvertErrorMessage is the message it raises, which is
+// ComposeMessage's for the one pattern.
+TEST_F(StrToFloatTest, ReportingFormAgreesWithTheRaisingForm) {
+  std::mt19937_64 random(17);
+  const std::string alphabet = "0123456789,.+-eE x\t\xff\xc3\xb6";
+  std::vector<std::string> texts = {"", " ", "5", "-,", "1E4999", "1,1E4932", "abc", "1\xff",
+                                    std::string(4061, 'x'), std::string(4062, 'x'),
+                                    std::string(4061, '1') + "x", std::string(4060, '1') + "\xc3\xb6x",
+                                    std::string(1400, ' ') + "\xe2\x82\xac" + std::string(2000, '\x80')};
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const std::size_t length = random() % 12;
+    for (std::size_t k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    const std::string raised = FailureOf(text);
+    ExtendedBits value{0x1234, 0x5678};
+    const bool read = TryStrToFloatBits(text, ',', value);
+    ASSERT_EQ(read, raised.empty()) << text;
+    if (read) {
+      EXPECT_EQ(value, StrToFloatBits(text, ',')) << text;
+      continue;
+    }
+    EXPECT_EQ(value, (ExtendedBits{0x1234, 0x5678})) << "a failure leaves the value alone: " << text;
+    EXPECT_EQ(ConvertErrorMessage(text), raised) << text;
+    std::string composed;
+    try {
+      composed = ComposeMessage(messages::kInvalidFloat, text);
+    } catch (const EConvertError& failure) {
+      composed = failure.Message();
+    }
+    EXPECT_EQ(raised, composed) << text;
+    std::string appended = "kept|";
+    AppendConvertErrorMessage(text, appended);
+    EXPECT_EQ(appended, "kept|" + raised);
+  }
 }
 
 #if defined(__x86_64__)
@@ -197,7 +237,7 @@ TEST_F(StrToFloatTest, HardwareFloatingPointStateNeitherMattersNorChanges) {
       ExtendedBits value{};
       bool failed = false;
       try {
-        value = StrToFloatBits(text);
+        value = StrToFloatBits(text, ',');
       } catch (const EConvertError&) {
         failed = true;
       }
