@@ -184,3 +184,112 @@ Extended StrToFloat(std::string_view text, char separator) {
 }
 
 }  // namespace velmor
+
+namespace velmor {
+
+void LongNumberText::Append(std::string_view piece) {
+  for (char ch : piece) {
+    if (state_ == State::Invalid) return;
+    Take(ch);
+  }
+}
+
+void LongNumberText::TakeMantissaDigit(char ch, bool fraction) {
+  if (fraction) {
+    if (++fractionCount_ <= kFractionDigitsKept) fractionDigits_.push_back(ch);
+  } else if (ch != '0' || !integerDigits_.empty()) {
+    integerDigits_.push_back(ch);
+  }
+  if (ch == '0' && significantDigits_.empty()) return;  // M stays 0: a leading zero
+  if (significantDigits_.size() == kSignificantDigitsKept) {  // the accumulation overflows
+    state_ = State::Invalid;
+    return;
+  }
+  significantDigits_.push_back(ch);
+}
+
+// The syntax of Parse, one character at a time.
+void LongNumberText::Take(char ch) {
+  const bool digit = IsDigit(ch);
+  switch (state_) {
+    case State::Blanks:
+      if (ch == ' ') return;
+      if (ch == '+' || ch == '-') {
+        negative_ = ch == '-';
+        state_ = State::Sign;
+        return;
+      }
+      [[fallthrough]];
+    case State::Sign:
+      if (digit) {
+        state_ = State::Integer;
+        TakeMantissaDigit(ch, false);
+      } else if (ch == separator_) {
+        separatorSeen_ = true;
+        state_ = State::Fraction;
+      } else {
+        state_ = State::Invalid;
+      }
+      return;
+    case State::Integer:
+    case State::Fraction:
+      if (digit) {
+        TakeMantissaDigit(ch, state_ == State::Fraction);
+      } else if (ch == separator_ && state_ == State::Integer) {
+        separatorSeen_ = true;
+        state_ = State::Fraction;
+      } else if (ch == 'E' || ch == 'e') {
+        exponentSeen_ = true;
+        state_ = State::ExponentLetter;
+      } else {
+        state_ = ch == ' ' ? State::TrailingBlanks : State::Invalid;
+      }
+      return;
+    case State::ExponentLetter:
+      if (ch == '+' || ch == '-') {
+        exponentNegative_ = ch == '-';
+        state_ = State::ExponentDigits;
+        return;
+      }
+      [[fallthrough]];
+    case State::ExponentDigits:
+      if (digit) {
+        state_ = State::ExponentDigits;
+        // Taken while below 500; a digit after that is left behind and fails the text.
+        if (exponent_ < 500)
+          exponent_ = exponent_ * 10 + (ch - '0');
+        else
+          state_ = State::Invalid;
+      } else {
+        state_ = ch == ' ' ? State::TrailingBlanks : State::Invalid;
+      }
+      return;
+    case State::TrailingBlanks:
+      if (ch != ' ') state_ = State::Invalid;
+      return;
+    case State::Invalid:
+      return;
+  }
+}
+
+std::string LongNumberText::Equivalent() const {
+  // A mantissa is at least one digit or the separator.
+  if (state_ == State::Invalid || state_ == State::Blanks || state_ == State::Sign)
+    return std::string(kFailingLength, 'x');
+  // A leading blank keeps the text from being "0" or a run of hex digits: it reads the same.
+  std::string text = negative_ ? " -" : " ";
+  if (fractionCount_ > kFractionDigitsKept) {
+    // The value is zero, unless the accumulation overflows: the same digits after enough
+    // zeros behind the separator give both.
+    text.append("0").push_back(separator_);
+    text.append(kFractionDigitsKept + 1, '0');
+    text.append(significantDigits_);
+    return text;
+  }
+  text.append(integerDigits_.empty() ? "0" : integerDigits_);
+  if (separatorSeen_) text.append(1, separator_).append(fractionDigits_);
+  if (exponentSeen_) text.append(exponentNegative_ ? "E-" : "E").append(std::to_string(exponent_));
+  return text;
+}
+
+}  // namespace velmor

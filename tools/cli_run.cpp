@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ class Reporter {
     std::string text = Prefix();
     text.append(reason).push_back('\n');
     text.append(texts::kUsage);
+    Write(text);
+  }
+
+  // Something the run needs failed for the system's reason `error`.
+  void SystemFailure(int error) const {
+    std::string text = Prefix();
+    text.append(std::strerror(error)).push_back('\n');
     Write(text);
   }
 
@@ -63,11 +71,11 @@ int Inform(std::string_view text, const StandardFiles& files, const FileCalls& c
 
 template <typename HandleLine>
 int AnswerInputs(const CliOptions& options, const StandardFiles& files, const FileCalls& calls,
-                 const Reporter& report, HandleLine handleLine) {
+                 const Reporter& report, const LongLineRule& longLines, HandleLine handleLine) {
   static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
-  LineStream stream(files.output, kDefaultBlockSize, calls);
+  LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
     report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
@@ -86,7 +94,14 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
       exitCode = kExitFileFailed;
       continue;
     }
-    const StreamStatus status = stream.ReadLines(fd, handleLine);
+    StreamStatus status;
+    try {
+      status = stream.ReadLines(fd, handleLine);
+    } catch (const std::bad_alloc&) {
+      // Memory per line is bounded, so this is memory that cannot be had at all: this file
+      // fails, and the next one may still be read.
+      status = StreamStatus{StreamResult::ReadFailed, ENOMEM};
+    }
     if (!standardInput) ::close(fd);
     if (status.result == StreamResult::WriteFailed) return writeFailed(status);
     if (status.result == StreamResult::ReadFailed) {
@@ -100,6 +115,30 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
   if (const StreamStatus flushed = stream.Flush(); flushed.result != StreamResult::Done)
     return writeFailed(flushed);
   return exitCode;
+}
+
+int AnswerSubcommand(const CliOptions& options, char separator, const StandardFiles& files,
+                     const FileCalls& calls, const Reporter& report) {
+  SolveOptions solve = options.solve;
+  solve.separator = separator;
+  switch (options.subcommand) {
+    case Subcommand::Solve:
+      return AnswerInputs(options, files, calls, report, LongLineRule{true, separator},
+                          [&solve](std::string_view line, std::string& out) {
+                            AppendSolveLine(line, solve, out);
+                          });
+    case Subcommand::Read:
+      return AnswerInputs(options, files, calls, report, LongLineRule{false, separator},
+                          [separator](std::string_view line, std::string& out) {
+        AppendReadLine(line, separator, out);
+      });
+    case Subcommand::Format:
+      return AnswerInputs(options, files, calls, report, LongLineRule{false, separator},
+                          [separator](std::string_view line, std::string& out) {
+        AppendFormatLine(line, separator, out);
+      });
+  }
+  return kExitAnswered;
 }
 
 }  // namespace
@@ -129,25 +168,15 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
     ReadNumberSettings();
     separator = DecimalSeparator;
   }
-  SolveOptions solve = options.solve;
-  solve.separator = separator;
 
-  switch (options.subcommand) {
-    case Subcommand::Solve:
-      return AnswerInputs(options, files, calls, report,
-                          [&solve](std::string_view line, std::string& out) {
-                            AppendSolveLine(line, solve, out);
-                          });
-    case Subcommand::Read:
-      return AnswerInputs(options, files, calls, report, [separator](std::string_view line, std::string& out) {
-        AppendReadLine(line, separator, out);
-      });
-    case Subcommand::Format:
-      return AnswerInputs(options, files, calls, report, [separator](std::string_view line, std::string& out) {
-        AppendFormatLine(line, separator, out);
-      });
+  // Each file's lines cost bounded memory, and a file that cannot have it is skipped (see
+  // AnswerInputs); should not even the stream's blocks be had, the run ends reported.
+  try {
+    return AnswerSubcommand(options, separator, files, calls, report);
+  } catch (const std::bad_alloc&) {
+    report.SystemFailure(ENOMEM);
+    return kExitFileFailed;
   }
-  return kExitAnswered;
 }
 
 }  // namespace velmor::cli

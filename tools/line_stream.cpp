@@ -5,8 +5,9 @@
 
 namespace velmor::cli {
 
-LineStream::LineStream(int outputFd, std::size_t blockSize, const FileCalls& calls)
-    : blockSize_(blockSize), calls_(calls), outputFd_(outputFd), input_(blockSize, '\0') {
+LineStream::LineStream(int outputFd, std::size_t blockSize, const FileCalls& calls,
+                       const LongLineRule& longLines)
+    : blockSize_(blockSize), calls_(calls), outputFd_(outputFd), input_(blockSize, '\0'), longLine_(longLines) {
   output_.reserve(blockSize + blockSize / 4);
 }
 

@@ -216,6 +216,80 @@ TEST_F(StrToFloatTest, ReportingFormAgreesWithTheRaisingForm) {
   }
 }
 
+// A long text reads as its short equivalent: the same value, or a failure with the same
+// message. The texts are built from the runs that make long texts: blanks, leading zeros,
+// digits up to and past the overflow of the accumulation, fraction digits up to and past
+// the point where the value must be zero, exponents, and a stray character anywhere.
+TEST_F(StrToFloatTest, LongTextReadsAsItsShortEquivalent) {
+  std::mt19937_64 random(23);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const auto digits = [&](std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('0' + pick(10)));
+    return text;
+  };
+  const auto around = [&](std::size_t n) { return n - 3 + pick(7); };  // n - 3 .. n + 3
+  constexpr std::size_t kFraction = LongNumberText::kFractionDigitsKept;
+  int read = 0, failed = 0;  // both outcomes must be well covered
+  for (int i = 0; i < 600; ++i) {
+    std::string text(pick(3) ? pick(20000) : 0, ' ');
+    if (pick(2)) text.push_back("+-"[pick(2)]);
+    text.append(pick(2) ? pick(20000) : 0, '0');
+    if (pick(2)) text.append("1" + digits(pick(4) ? pick(40) : around(4933)));
+    if (pick(4)) {
+      text.push_back(',');
+      text.append(pick(2) ? (pick(2) ? around(kFraction) : pick(20000)) : 0, '0');
+      text.append(digits(pick(3) ? pick(30) : around(4930)));
+    }
+    if (pick(2)) {
+      text.push_back("eE"[pick(2)]);
+      if (pick(2)) text.push_back("+-"[pick(2)]);
+      text.append(pick(2) ? pick(10) : 0, '0');
+      text.append(std::to_string(pick(3) ? pick(5000) : pick(60000)));
+    }
+    text.append(pick(2) ? pick(20000) : 0, ' ');
+    if (pick(8) == 0) text.insert(pick(text.size() + 1), 1, "x,\t.-E0 "[pick(9)]);
+
+    LongNumberText compact(',');
+    for (std::size_t start = 0; start < text.size();) {  // in pieces of random length
+      const std::size_t length = 1 + pick(5000);
+      compact.Append(std::string_view(text).substr(start, length));
+      start += length;
+    }
+    const std::string equivalent = compact.Equivalent();
+    ASSERT_LT(equivalent.size(), 16000u);
+    ASSERT_NE(equivalent, "0");
+    ExtendedBits whole{}, shortened{};
+    const bool wholeRead = TryStrToFloatBits(text, ',', whole);
+    ASSERT_EQ(TryStrToFloatBits(equivalent, ',', shortened), wholeRead) << text.size() << ": " << equivalent.substr(0, 80);
+    if (wholeRead) {
+      ++read;
+      EXPECT_EQ(shortened, whole) << equivalent.substr(0, 80);
+    } else if (text.size() > 4061) {
+      ++failed;
+      EXPECT_EQ(ConvertErrorMessage(equivalent), ConvertErrorMessage(text));
+    }
+  }
+  EXPECT_GT(read, 150);
+  EXPECT_GT(failed, 150);
+}
+
+TEST_F(StrToFloatTest, LongTextExamples) {
+  const auto equivalent = [](const std::string& text) {
+    LongNumberText compact(',');
+    compact.Append(text);
+    return compact.Equivalent();
+  };
+  const std::string blanks(100000, ' '), zeros(100000, '0');
+  EXPECT_EQ(equivalent(blanks + "5" + blanks), " 5");
+  EXPECT_EQ(equivalent("-" + zeros + ",5E3"), " -0,5E3");
+  EXPECT_EQ(equivalent("," + zeros + "7"), " 0," + std::string(10201, '0') + "7");
+  EXPECT_EQ(equivalent(std::string(100000, '1')), std::string(4062, 'x'));
+  EXPECT_EQ(equivalent(blanks), std::string(4062, 'x'));       // no mantissa
+  EXPECT_EQ(equivalent(zeros + "E5000"), std::string(4062, 'x'));  // exponent of 5000
+  EXPECT_EQ(equivalent(zeros + "E0004999"), " 0E4999");
+}
+
 #if defined(__x86_64__)
 // Whatever the x87 is set to, the digits are the same, and the conversion leaves its control
 // word and flags alone: it does not use the unit at all.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ std::string ReadWhole(const std::string& path) {
 int Spawn(const char* program, const std::vector<std::string>& arguments,
           const std::vector<std::string>& environment, const std::string& inPath,
           const std::string& outPath, const std::string& errPath,
-          const std::string& workingDirectory = {}) {
+          const std::string& workingDirectory = {}, long* peakKilobytes = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!workingDirectory.empty())
@@ -64,8 +65,10 @@ int Spawn(const char* program, const std::vector<std::string>& arguments,
   pid_t pid;
   if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
     if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
+    if (peakKilobytes) *peakKilobytes = usage.ru_maxrss;
   }
   posix_spawn_file_actions_destroy(&actions);
   return exitCode;
@@ -173,6 +176,47 @@ TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
   // --separator wins over the locale.
   ExpectSuccess(RunCli({"read", "--separator", "."}, "1.5\n", german), "ok\t3fffc000000000000000\n");
   std::filesystem::remove_all(folder);
+}
+
+// A line of 200 MB is answered as its short equivalent is, in memory that does not grow
+// with it, and the lines after it are answered too.
+TEST(CliEndToEnd, LongLineInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory hides the tool's own";
+#endif
+  const std::string inPath = TempPath("long"), outPath = TempPath("long_out"), errPath = TempPath("long_err");
+  {
+    std::FILE* file = std::fopen(inPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string blanks(1 << 20, ' ');
+    std::fputs("1\t", file);
+    for (int i = 0; i < 200; ++i) std::fwrite(blanks.data(), 1, blanks.size(), file);
+    std::fputs("-3\t2\r\n1\tx\t2\n", file);
+    std::fclose(file);
+  }
+  const struct {
+    const char* subcommand;
+    std::string expected;
+  } cases[] = {
+      {"solve", "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\nerror\t'x' ist kein gültiger Fließkommawert.\n"},
+      {"read", "error\tFormat-Ergebnis länger als 4096 Zeichen.\nerror\t'1\\tx\\t2' ist kein gültiger Fließkommawert.\n"},
+      {"format", "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.\n"
+                 "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.\n"},
+  };
+  for (const auto& c : cases) {
+    long peak = 0;
+    const int exitCode = Spawn(VELMOR_CLI_PATH, {c.subcommand, "--separator", ",", inPath}, {"LC_ALL=C"},
+                               "/dev/null", outPath, errPath, {}, &peak);
+    EXPECT_EQ(exitCode, 0) << c.subcommand;
+    EXPECT_EQ(ReadWhole(outPath), c.expected);
+    EXPECT_EQ(ReadWhole(errPath), "");
+#if !defined(VELMOR_CLI_EMULATED)
+    EXPECT_LT(peak, 10 * 1024) << c.subcommand << ": peak memory in KB";
+#endif
+  }
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
 }
 
 // Far more than one block of input and of output.
