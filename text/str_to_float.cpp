@@ -188,9 +188,18 @@ Extended StrToFloat(std::string_view text, char separator) {
 namespace velmor {
 
 void LongNumberText::Append(std::string_view piece) {
-  for (char ch : piece) {
-    if (state_ == State::Invalid) return;
-    Take(ch);
+  const char* p = piece.data();
+  const char* const end = p + piece.size();
+  while (p != end && state_ != State::Invalid) {
+    // The runs that make a text long go by in bulk: blanks, and zeros that change nothing.
+    if (state_ == State::Blanks || state_ == State::TrailingBlanks) {
+      p = std::find_if(p, end, [](char ch) { return ch != ' '; });
+      if (p == end) return;
+    } else if (state_ == State::Integer && integerDigits_.empty()) {
+      p = std::find_if(p, end, [](char ch) { return ch != '0'; });
+      if (p == end) return;
+    }
+    Take(*p++);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/cli_run.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -28,6 +29,21 @@ class Reporter {
     std::string text = Prefix();
     text.append(reason).push_back('\n');
     text.append(texts::kUsage);
+    Write(text);
+  }
+
+  // The input `name` (none: standard input) is the file standard output writes to.
+  void InputIsOutput(std::optional<std::string_view> name) const {
+    std::string text = Prefix();
+    if (name) {
+      text.append(texts::kFileIsOutput);
+      text.append(" '");
+      AppendEscaped(*name, text);
+      text.push_back('\'');
+    } else {
+      text.append(texts::kStandardInputIsOutput);
+    }
+    text.append(texts::kSkipped).push_back('\n');
     Write(text);
   }
 
@@ -61,6 +77,19 @@ class Reporter {
   FileCalls calls_;
 };
 
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Which file `fd` is, if it is a regular file.
+std::optional<FileIdentity> RegularFileIdentity(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 // Writes an answer to --help or --version.
 int Inform(std::string_view text, const StandardFiles& files, const FileCalls& calls,
            const Reporter& report) {
@@ -76,6 +105,7 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
   LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
+  const std::optional<FileIdentity> regularOutput = RegularFileIdentity(files.output);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
     report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
@@ -91,6 +121,14 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
     const int fd = standardInput ? files.input : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
       report.FileFailed(texts::kOpenFailed, name, errno);
+      exitCode = kExitFileFailed;
+      continue;
+    }
+    // Reading the file the answers are appended to would read them back and answer them,
+    // without end. (Another output, such as a terminal or a pipe, is no such loop.)
+    if (regularOutput && RegularFileIdentity(fd) == regularOutput) {
+      if (!standardInput) ::close(fd);
+      report.InputIsOutput(standardInput ? std::nullopt : std::optional<std::string_view>(name));
       exitCode = kExitFileFailed;
       continue;
     }

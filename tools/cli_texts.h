@@ -68,4 +68,10 @@ inline constexpr std::string_view kReadFailed = "Lesefehler in der Datei";
 inline constexpr std::string_view kReadFailedOnStandardInput = "Lesefehler auf der Standardeingabe";
 inline constexpr std::string_view kWriteFailed = "Schreibfehler auf der Standardausgabe";
 
+// An input that is the regular file standard output writes to, refused (exit code 1): the
+// file's name in apostrophes, or standard input, then the rest of the sentence.
+inline constexpr std::string_view kFileIsOutput = "Die Eingabedatei";
+inline constexpr std::string_view kStandardInputIsOutput = "Die Standardeingabe";
+inline constexpr std::string_view kSkipped = " ist zugleich die Ausgabedatei und wird übersprungen";
+
 }  // namespace velmor::cli::texts

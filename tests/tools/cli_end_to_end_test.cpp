@@ -219,6 +219,41 @@ TEST(CliEndToEnd, LongLineInBoundedMemory) {
   std::remove(errPath.c_str());
 }
 
+// An input that is the regular file the answers go to is refused as cat refuses it, rather
+// than read back and answered without end; the other inputs are still answered.
+TEST(CliEndToEnd, InputThatIsTheOutputIsRefused) {
+  const std::string folder = TempPath("same");
+  std::filesystem::create_directories(folder);
+  const std::string refusedFile = "velmor-cli: Die Eingabedatei 'x' ist zugleich die Ausgabedatei und wird übersprungen\n";
+  const std::string refusedInput = "velmor-cli: Die Standardeingabe ist zugleich die Ausgabedatei und wird übersprungen\n";
+  const std::string answer = "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen\n";
+  const struct {
+    const char* command;  // run by sh in the folder, with the tool as $0
+    std::string out, err;
+  } cases[] = {
+      {"exec \"$0\" solve x >> x", "1\t-3\t2\n", refusedFile},
+      {"exec \"$0\" solve < x >> x", "1\t-3\t2\n", refusedInput},
+      {"exec \"$0\" solve x y > x", answer, refusedFile},  // x is empty by then: refused all the same
+      {"exec \"$0\" solve y - x < x >> x", "1\t-3\t2\n" + answer, refusedInput + refusedFile},
+      {"exec \"$0\" solve - < y >> x", "1\t-3\t2\n" + answer, ""},  // another file: answered
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"x", "y"}) {
+      std::FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+      std::fputs("1\t-3\t2\n", file);
+      std::fclose(file);
+    }
+    const std::string errPath = TempPath("same_err");
+    const int exitCode = Spawn("sh", {"-c", c.command, VELMOR_CLI_PATH}, {"LC_ALL=C", "PATH=/usr/bin:/bin"},
+                               "/dev/null", "/dev/null", errPath, folder);
+    EXPECT_EQ(exitCode, c.err.empty() ? 0 : 1) << c.command;
+    EXPECT_EQ(ReadWhole(folder + "/x"), c.out) << c.command;
+    EXPECT_EQ(ReadWhole(errPath), c.err) << c.command;
+    std::remove(errPath.c_str());
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // Far more than one block of input and of output.
 TEST(CliEndToEnd, ManyLines) {
   constexpr int kLines = 300000;
