@@ -154,28 +154,63 @@ TEST(CliEndToEnd, SeparatorFromTheLocale) {
   ExpectSuccess(RunCli({"format"}, "3fffc000000000000000\n"), "1.5000\n");
 }
 
-// A German locale, compiled into a folder of the test's own, gives ",".
-TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
-  const std::string folder = TempPath("locales");
-  const std::string log = TempPath("localedef");
-  std::filesystem::create_directories(folder);
-  const int built = Spawn("localedef", {"-i", "de_DE", "-f", "UTF-8", folder + "/de_DE.UTF-8"},
-                          {"PATH=/usr/bin:/bin:/usr/sbin:/sbin"}, "/dev/null", log, log);
-  std::remove(log.c_str());
-  if (built != 0) {
-    std::filesystem::remove_all(folder);
-    GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+// A German locale compiled into a folder of the test's own (removed when it ends), and the
+// environment that selects it; no folder when the locale definitions are not installed.
+class GermanLocale {
+ public:
+  GermanLocale() : folder_(TempPath("locales")) {
+    const std::string log = TempPath("localedef");
+    std::filesystem::create_directories(folder_);
+    built_ = Spawn("localedef", {"-i", "de_DE", "-f", "UTF-8", folder_ + "/de_DE.UTF-8"},
+                   {"PATH=/usr/bin:/bin:/usr/sbin:/sbin"}, "/dev/null", log, log) == 0;
+    std::remove(log.c_str());
+  }
+  ~GermanLocale() { std::filesystem::remove_all(folder_); }
+  bool built() const { return built_; }
+  std::vector<std::string> Environment() const {
+    return {"LOCPATH=" + folder_, "LANG=de_DE.UTF-8", "PATH=/usr/bin:/bin",
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" VELMOR_LOCPATH_LEAK_SUPPRESSIONS};
   }
 
-  const std::vector<std::string> german = {"LOCPATH=" + folder, "LANG=de_DE.UTF-8",
-                                           "LSAN_OPTIONS=print_suppressions=0:suppressions=" VELMOR_LOCPATH_LEAK_SUPPRESSIONS};
+ private:
+  std::string folder_;
+  bool built_ = false;
+};
+
+// A German locale gives ",".
+TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
+  const GermanLocale locale;
+  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  const std::vector<std::string> german = locale.Environment();
   ExpectSuccess(RunCli({"read"}, "1,5\n1.5\n", german),
                 "ok\t3fffc000000000000000\nerror\t'1.5' ist kein gültiger Fließkommawert.\n");
   ExpectSuccess(RunCli({"solve"}, "1\t-3\t2\n", german),
                 "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n");
   // --separator wins over the locale.
   ExpectSuccess(RunCli({"read", "--separator", "."}, "1.5\n", german), "ok\t3fffc000000000000000\n");
-  std::filesystem::remove_all(folder);
+}
+
+// The C library's German reasons keep their umlauts: the character set is the user's too.
+TEST(CliEndToEnd, SystemMessagesInTheUsersLanguageAndCharacterSet) {
+  const GermanLocale locale;
+  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  const struct {
+    const char* command;  // run by sh, with the tool as $0
+    std::string err;
+  } cases[] = {
+      {"exec \"$0\" solve <&-", "velmor-cli: Lesefehler auf der Standardeingabe: Ungültiger Dateideskriptor\n"},
+      {"echo 1 | exec \"$0\" read > /dev/full",
+       "velmor-cli: Schreibfehler auf der Standardausgabe: Auf dem Gerät ist kein Speicherplatz mehr verfügbar\n"},
+  };
+  const std::string errPath = TempPath("german_err");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Spawn("sh", {"-c", c.command, VELMOR_CLI_PATH}, locale.Environment(), "/dev/null", "/dev/null",
+                    errPath),
+              1)
+        << c.command;
+    EXPECT_EQ(ReadWhole(errPath), c.err) << c.command;
+  }
+  std::remove(errPath.c_str());
 }
 
 // A line of 200 MB is answered as its short equivalent is, in memory that does not grow
