@@ -10,6 +10,9 @@
 // LongLine (tools/long_line.h), and the handler gets the short line that answers the same.
 // Memory stays bounded however long a line is.
 //
+// A UTF-8 byte-order mark at the very start of an input, as files written on Windows often
+// have, is dropped; anywhere else it is part of its line.
+//
 // For each line the handler appends one output line (without "\n"). Output is gathered and
 // written in large blocks, and also before every read: a read may wait for input (a pipe, a
 // terminal), and the answers to the lines already read must not wait with it. On a file the
@@ -19,6 +22,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -43,6 +47,7 @@ struct StreamStatus {
 };
 
 inline constexpr std::size_t kDefaultBlockSize = std::size_t{1} << 20;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class LineStream {
  public:
@@ -117,6 +122,7 @@ StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
   const auto writeFailed = [this] { return StreamStatus{StreamResult::WriteFailed, writeError_}; };
   std::size_t held = 0;  // bytes of an unfinished line at the front of `input_`
   bool longLine = false;  // the unfinished line outgrew a block: its start is in longLine_
+  bool atStart = true;    // whether the input may still begin with a byte-order mark
   longLine_.Reset();
   for (;;) {
     if (Flush().result != StreamResult::Done) return writeFailed();
@@ -134,6 +140,19 @@ StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
     const char* lineStart = data;
     // The held bytes hold no "\n": the search starts behind them.
     const char* searchFrom = data + held;
+    if (atStart) {  // a byte-order mark before the first line is dropped
+      const std::size_t have = static_cast<std::size_t>(end - data);
+      if (std::memcmp(data, kByteOrderMark.data(), std::min(have, kByteOrderMark.size())) != 0) {
+        atStart = false;
+      } else if (have < kByteOrderMark.size()) {  // the start of a mark, so far
+        held = have;
+        continue;
+      } else {
+        atStart = false;
+        lineStart = data + kByteOrderMark.size();
+        searchFrom = std::max(searchFrom, lineStart);
+      }
+    }
     while (const char* newline = detail::FindNewline(searchFrom, end)) {
       if (longLine) {
         longLine_.Append(std::string_view(lineStart, static_cast<std::size_t>(newline - lineStart)));

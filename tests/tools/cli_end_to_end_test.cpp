@@ -380,6 +380,18 @@ class TempFolder {
 };
 
 // File operands are read in turn; "-" is standard input; each file's last line ends with it.
+// Files written on Windows often begin with a byte-order mark: it is dropped at the start of
+// each input, standard input included, and kept as part of the line anywhere else.
+TEST(CliEndToEnd, ByteOrderMarkAtTheStartOfEachInput) {
+  TempFolder folder;
+  const std::string marked = folder.Write("marked.txt", "\xEF\xBB\xBF" "1\t-3\t2\r\n\xEF\xBB\xBF" "1\t-3\t2\r\n");
+  const std::string answer = "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen\n";
+  const std::string refused = "error\t'\xEF\xBB\xBF" "1' ist kein gültiger Fließkommawert.\n";
+  ExpectSuccess(RunCli({"solve", "--separator", ".", marked, "-", marked}, "\xEF\xBB\xBF" "1\t-3\t2\r\n"),
+                answer + refused + answer + answer + refused);
+  ExpectSuccess(RunCli({"format"}, "\xEF\xBB\xBF" "3fff8000000000000000\n"), "1.0000\n");
+}
+
 TEST(CliEndToEnd, FileOperands) {
   TempFolder folder;
   const std::string first = folder.Write("first.txt", "1\n2");  // no "\n" at the end

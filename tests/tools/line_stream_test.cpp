@@ -67,6 +67,16 @@ TEST(LineStream, OneOutputLinePerInputLineAtAnyBlockSize) {
       {"a\rb\r\r\n\rc", "[a\rb\r]\n[\rc]\n"},
       {std::string("a\0b\n", 4), std::string("[a\0b]\n", 6)},
       {"a long line that spans many blocks\nx\n", "[a long line that spans many blocks]\n[x]\n"},
+      // A byte-order mark at the very start is dropped; anywhere else it is kept.
+      {"\xEF\xBB\xBF" "a\n", "[a]\n"},
+      {"\xEF\xBB\xBF", ""},
+      {"\xEF\xBB\xBF\r\n", "[]\n"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", "[\xEF\xBB\xBF" "a]\n"},
+      {"a\n\xEF\xBB\xBF" "b", "[a]\n[\xEF\xBB\xBF" "b]\n"},
+      {" \xEF\xBB\xBF", "[ \xEF\xBB\xBF]\n"},
+      {"\xEF\xBB", "[\xEF\xBB]\n"},  // only the start of a mark
+      {"\xEF\xBB\n", "[\xEF\xBB]\n"},
+      {"\xEF\xBBx", "[\xEF\xBBx]\n"},
   };
   for (std::size_t blockSize : {1, 2, 3, 7, 1 << 20}) {
     for (const auto& c : cases) {
