@@ -1,5 +1,6 @@
 #include "tools/cli_arguments.h"
 
+#include "core/utf8.h"
 #include "tools/cli_texts.h"
 #include "tools/escape.h"
 
@@ -21,7 +22,7 @@ ParsedArguments UsageError(std::string_view reason, std::string_view argument = 
   parsed.error = reason;
   if (!argument.empty()) {
     parsed.error.append(": ");
-    AppendEscaped(argument, parsed.error);
+    AppendEscaped(utf8::Sanitize(argument), parsed.error);
   }
   return parsed;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
@@ -38,7 +39,7 @@ class Reporter {
     if (name) {
       text.append(texts::kFileIsOutput);
       text.append(" '");
-      AppendEscaped(*name, text);
+      AppendEscaped(utf8::Sanitize(*name), text);
       text.push_back('\'');
     } else {
       text.append(texts::kStandardInputIsOutput);
@@ -61,7 +62,7 @@ class Reporter {
     text.append(what);
     if (name) {
       text.append(" '");
-      AppendEscaped(*name, text);
+      AppendEscaped(utf8::Sanitize(*name), text);
       text.push_back('\'');
     }
     text.append(": ").append(std::strerror(error)).push_back('\n');

@@ -354,6 +354,11 @@ TEST(CliEndToEnd, EchoedTextsAreEscaped) {
                 "error\t'\\x01\\x7f\\x00' ist kein gültiger Fließkommawert.\n");
   ExpectSuccess(RunCli({"solve", "--separator", ","}, "1\t\\\t2\n"),
                 "error\t'\\\\' ist kein gültiger Fließkommawert.\n");
+  // C1 controls and the Unicode line and paragraph separators end lines for some readers.
+  ExpectSuccess(RunCli({"read", "--separator", ","}, "\xC2\x85\n1\xE2\x80\xA8" "2\xE2\x80\xA9\n\xC2\x9B" "31m\n"),
+                "error\t'\\u0085' ist kein gültiger Fließkommawert.\n"
+                "error\t'1\\u20282\\u2029' ist kein gültiger Fließkommawert.\n"
+                "error\t'\\u009b31m' ist kein gültiger Fließkommawert.\n");
 }
 
 // A folder of the test's own, removed with everything in it.
@@ -436,6 +441,12 @@ TEST(CliEndToEnd, FilesThatFail) {
   EXPECT_EQ(oddName.exitCode, 1);
   EXPECT_EQ(oddName.err, "velmor-cli: Fehler beim Öffnen der Datei 'a\\nb': " +
                              std::string(std::strerror(ENOENT)) + "\n");
+  // Names on standard error are valid UTF-8 and escaped as the messages are.
+  EXPECT_EQ(RunCli({"read", "a\xff\xC2\x85"}, "").err,
+            "velmor-cli: Fehler beim Öffnen der Datei 'a\xEF\xBF\xBD\\u0085': " +
+                std::string(std::strerror(ENOENT)) + "\n");
+  const std::string usage = RunCli({"read", "--sep\xff"}, "").err;
+  EXPECT_TRUE(usage.starts_with("velmor-cli: unbekannte Option: --sep\xEF\xBF\xBD\nAufruf")) << usage;
   EXPECT_EQ(RunCli({"read", ""}, "").err,
             "velmor-cli: Fehler beim Öffnen der Datei '': " + std::string(std::strerror(ENOENT)) + "\n");
 }
