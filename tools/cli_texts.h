@@ -23,7 +23,7 @@ inline constexpr std::string_view kUsage =
     "Aufruf: velmor-cli solve [--separator C] [--naive-roots] [--values] [DATEI...]\n"
     "        velmor-cli read [--separator C] [DATEI...]\n"
     "        velmor-cli format [--separator C] [DATEI...]\n"
-    "        velmor-cli --help | --version\n";
+    "        velmor-cli --help | -h | --version\n";
 
 // --help and -h: the synopsis, then this, on standard output (exit code 0).
 inline constexpr std::string_view kHelp =
@@ -36,11 +36,13 @@ inline constexpr std::string_view kHelp =
     "  read     je Zeile ein Zahltext: ok und der Extended-Wert als 20 Hexadezimalziffern\n"
     "  format   je Zeile 20 Hexadezimalziffern: der Wert mit vier Nachkommastellen\n"
     "\n"
-    "  --separator C   Dezimaltrennzeichen C statt dem der Ländereinstellung\n"
+    "  --separator C, --separator=C\n"
+    "                  Dezimaltrennzeichen C statt dem der Ländereinstellung\n"
     "  --naive-roots   (solve) zwei Nullstellen genau nach der Formel -p/2 ± √D\n"
     "  --values        (solve) die gespeicherten a, b, c, p, q, D, x1, x2 anhängen\n"
     "  -h, --help      diese Hilfe\n"
     "  --version       die Version\n"
+    "Lange Optionen dürfen abgekürzt werden, solange sie eindeutig bleiben (--sep).\n"
     "\n"
     "In Meldungen stehen \\ als \\\\, TAB als \\t, CR als \\r, LF als \\n und andere\n"
     "Steuerzeichen als \\xHH.\n"
@@ -55,6 +57,8 @@ inline constexpr std::string_view kProgramName = "velmor-cli";
 inline constexpr std::string_view kMissingSubcommand = "Unterbefehl fehlt";
 inline constexpr std::string_view kUnknownSubcommand = "unbekannter Unterbefehl";
 inline constexpr std::string_view kUnknownOption = "unbekannte Option";
+inline constexpr std::string_view kAmbiguousOption = "mehrdeutige Option";
+inline constexpr std::string_view kOptionTakesNoArgument = "Option ohne Argument";
 inline constexpr std::string_view kMissingSeparator = "--separator braucht ein Zeichen";
 inline constexpr std::string_view kBadSeparator =
     "--separator braucht genau ein druckbares ASCII-Zeichen";
