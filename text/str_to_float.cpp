@@ -297,7 +297,12 @@ std::string LongNumberText::Equivalent() const {
   }
   text.append(integerDigits_.empty() ? "0" : integerDigits_);
   if (separatorSeen_) text.append(1, separator_).append(fractionDigits_);
-  if (exponentSeen_) text.append(exponentNegative_ ? "E-" : "E").append(std::to_string(exponent_));
+  if (exponentSeen_) {
+    // Whichever exponent letter the decimal symbol is not.
+    text.push_back(separator_ == 'E' ? 'e' : 'E');
+    if (exponentNegative_) text.push_back('-');
+    text.append(std::to_string(exponent_));
+  }
   return text;
 }
 

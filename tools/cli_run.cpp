@@ -48,6 +48,16 @@ class Reporter {
     Write(text);
   }
 
+  // The user's locale `name` for numbers could not be loaded; "." is used.
+  void LocaleMissing(std::string_view name) const {
+    std::string text = Prefix();
+    text.append(texts::kLocaleMissing).append(" '");
+    AppendEscaped(utf8::Sanitize(name), text);
+    text.push_back('\'');
+    text.append(texts::kPointUsed).push_back('\n');
+    Write(text);
+  }
+
   // Something the run needs failed for the system's reason `error`.
   void SystemFailure(int error) const {
     std::string text = Prefix();
@@ -206,6 +216,8 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
   } else {
     ReadNumberSettings();
     separator = DecimalSeparator;
+    // Every "2,5" of a German user would fail without a word of why.
+    if (const std::string missing = MissingNumberLocale(); !missing.empty()) report.LocaleMissing(missing);
   }
 
   // Each file's lines cost bounded memory, and a file that cannot have it is skipped (see

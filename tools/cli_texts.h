@@ -65,6 +65,12 @@ inline constexpr std::string_view kBadSeparator =
 inline constexpr std::string_view kAmbiguousSeparator =
     "--separator darf keine Ziffer, kein +, -, E, e und kein Leerzeichen sein";
 
+// A warning on standard error when the user's locale for numbers is not available: its name
+// in apostrophes stands between the two parts. The run goes on with ".".
+inline constexpr std::string_view kLocaleMissing = "Warnung: Die Ländereinstellung";
+inline constexpr std::string_view kPointUsed =
+    " ist nicht verfügbar (nicht installiert?); das Dezimaltrennzeichen ist \".\"";
+
 // Failures of the files, on standard error with exit code 1. A file's name follows in
 // apostrophes, then the system's reason.
 inline constexpr std::string_view kOpenFailed = "Fehler beim Öffnen der Datei";

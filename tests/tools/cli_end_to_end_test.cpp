@@ -154,6 +154,26 @@ TEST(CliEndToEnd, SeparatorFromTheLocale) {
   ExpectSuccess(RunCli({"format"}, "3fffc000000000000000\n"), "1.5000\n");
 }
 
+// A locale that is named but not installed leaves ".": one line on standard error says so,
+// and the answers and the exit code are those of ".".
+TEST(CliEndToEnd, MissingLocaleIsToldOnce) {
+  const std::string warning =
+      "velmor-cli: Warnung: Die Ländereinstellung 'xx_YY.UTF-8' ist nicht verfügbar (nicht installiert?); "
+      "das Dezimaltrennzeichen ist \".\"\n";
+  for (const std::vector<std::string>& environment :
+       {std::vector<std::string>{"LANG=xx_YY.UTF-8"}, {"LC_ALL=xx_YY.UTF-8", "LANG=C"},
+        {"LC_NUMERIC=xx_YY.UTF-8"}}) {
+    const Outcome outcome = RunCli({"read"}, "1.5\n2,5\n", environment);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "ok\t3fffc000000000000000\nerror\t'2,5' ist kein gültiger Fließkommawert.\n");
+    EXPECT_EQ(outcome.err, warning) << environment[0];
+  }
+  // Nothing to tell when the symbol is chosen, or the locale is the C locale or none.
+  EXPECT_EQ(RunCli({"read", "--separator", "."}, "1.5\n", {"LANG=xx_YY.UTF-8"}).err, "");
+  EXPECT_EQ(RunCli({"read"}, "1.5\n", {"LC_ALL=C", "LANG=xx_YY.UTF-8"}).err, "");
+  EXPECT_EQ(RunCli({"read"}, "1.5\n", {}).err, "");
+}
+
 // A German locale compiled into a folder of the test's own (removed when it ends), and the
 // environment that selects it; no folder when the locale definitions are not installed.
 class GermanLocale {
