@@ -242,12 +242,14 @@ std::string FormatFloat(std::string_view picture, Extended value, char separator
 std::string FormatFloat(std::string_view picture, const ExtendedBits& value, char separator) {
   if (picture != kFourDecimals)
     throw std::invalid_argument("FormatFloat supports the picture \"0.0000\" only");
-  return std::string(FormatFourDecimals(value, separator).view());
-}
-
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value, char separator) {
   FourDecimalsText text;
   FormatFourDecimals(value, text, separator);
+  return std::string(text.view());
+}
+
+FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
+  FourDecimalsText text;
+  FormatFourDecimals(value, text, DecimalSeparator);
   return text;
 }
 

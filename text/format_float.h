@@ -52,7 +52,7 @@ class FourDecimalsText {
 };
 
 // FormatFloat("0.0000", value) without the string; the second form writes into `text`.
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value, char separator = DecimalSeparator);
+FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator);
 
 }  // namespace velmor

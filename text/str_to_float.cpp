@@ -195,8 +195,15 @@ void LongNumberText::Append(std::string_view piece) {
     if (state_ == State::Blanks || state_ == State::TrailingBlanks) {
       p = std::find_if(p, end, [](char ch) { return ch != ' '; });
       if (p == end) return;
-    } else if (state_ == State::Integer && integerDigits_.empty()) {
+    } else if ((state_ == State::Integer && integerDigits_.empty()) ||
+               (state_ == State::ExponentDigits && exponent_ == 0)) {
       p = std::find_if(p, end, [](char ch) { return ch != '0'; });
+      if (p == end) return;
+    } else if (state_ == State::Fraction && significantDigits_.empty() &&
+               fractionCount_ >= kFractionDigitsKept) {  // zeros past those kept: only counted
+      const char* const zerosEnd = std::find_if(p, end, [](char ch) { return ch != '0'; });
+      fractionCount_ += static_cast<std::size_t>(zerosEnd - p);
+      p = zerosEnd;
       if (p == end) return;
     }
     Take(*p++);
