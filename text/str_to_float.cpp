@@ -183,10 +183,6 @@ Extended StrToFloat(std::string_view text, char separator) {
   return Extended(StrToFloatBits(text, separator));
 }
 
-}  // namespace velmor
-
-namespace velmor {
-
 void LongNumberText::Append(std::string_view piece) {
   const char* p = piece.data();
   const char* const end = p + piece.size();

@@ -47,10 +47,6 @@ std::string ConvertErrorMessage(std::string_view text);
 // The same message appended to `out`.
 void AppendConvertErrorMessage(std::string_view text, std::string& out);
 
-}  // namespace velmor
-
-namespace velmor {
-
 // A number text too long to hold, taken piece by piece and given back as a short text that
 // reads exactly as the whole would: the same value, or a failure. It serves texts of more
 // than 4061 characters only, whose failure has the one message "Format-Ergebnis länger als
