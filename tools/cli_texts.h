@@ -30,7 +30,8 @@ inline constexpr std::string_view kHelp =
     "\n"
     "Rechnet wie das Fenster von Velmor: eine Ausgabezeile je Eingabezeile, Felder durch\n"
     "Tabulatoren getrennt. Liest die DATEIen nacheinander; ohne DATEI und für - die\n"
-    "Standardeingabe. Ein CR vor dem Zeilenende gehört zum Zeilenende.\n"
+    "Standardeingabe. Ein CR vor dem Zeilenende gehört zum Zeilenende, eine\n"
+    "Bytereihenfolgemarke (BOM) am Anfang einer Eingabe wird übergangen.\n"
     "\n"
     "  solve    je Zeile a, b und c: ok, D, x1, x2 und das Urteil; hint oder error\n"
     "  read     je Zeile ein Zahltext: ok und der Extended-Wert als 20 Hexadezimalziffern\n"
@@ -44,11 +45,12 @@ inline constexpr std::string_view kHelp =
     "  --version       die Version\n"
     "Lange Optionen dürfen abgekürzt werden, solange sie eindeutig bleiben (--sep).\n"
     "\n"
-    "In Meldungen stehen \\ als \\\\, TAB als \\t, CR als \\r, LF als \\n und andere\n"
-    "Steuerzeichen als \\xHH.\n"
+    "In Meldungen stehen \\ als \\\\, TAB als \\t, CR als \\r, LF als \\n, andere\n"
+    "Steuerzeichen als \\xHH, C1-Steuerzeichen, U+2028 und U+2029 als \\uHHHH.\n"
     "\n"
     "Exit-Status: 0 alle Zeilen beantwortet (auch mit hint oder error), 1 eine Datei\n"
-    "ließ sich nicht öffnen, lesen oder schreiben, 2 falscher Aufruf.\n";
+    "ließ sich nicht öffnen, lesen oder schreiben oder war zugleich die Ausgabedatei,\n"
+    "2 falscher Aufruf.\n";
 
 // --version prints the program name, a space and the project's version.
 inline constexpr std::string_view kProgramName = "velmor-cli";
