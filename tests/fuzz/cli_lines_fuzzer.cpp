@@ -11,8 +11,8 @@
 // from bits 5-7 of byte 0 (down to one byte, so lines longer than a block are common): the
 // output must be exactly the outputs of the lines, split at "\n" and with a "\r" before it
 // (or at the very end) taken as part of the line ending, each followed by "\n", after a
-// byte-order mark at the very start is dropped. The same holds for the input with its first
-// lines stretched past what a field may hold (their first byte, and the byte after their
+// byte-order mark at the very start is dropped. The same holds (for one input in four) for
+// the input with its first lines stretched past what a field may hold (their first byte, and the byte after their
 // first TAB, repeated): such a line is answered from its short equivalent, and the answer
 // must be the long line's own.
 // No output line holds a C1 control or U+2028/U+2029 as it stands: those are escaped.
@@ -296,11 +296,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const cli::LongLineRule rule{subcommand == 0 || subcommand == 3, separator};
   // Stretched lines are read in blocks of at least 4096 bytes: byte by byte they would take
   // the fuzzer's time for nothing new.
-  const std::string stretched = Stretched(input);
+  const std::string stretched = input.size() % 4 == 0 ? Stretched(input) : std::string();
   const std::size_t stretchedBlockSize = std::max<std::size_t>(blockSize, 4096);
+  // The stretched check costs about a hundred times the plain one: it runs for one input in
+  // four (by length), so that the fuzzer keeps its pace on the rest.
+  const bool stretch = input.size() % 4 == 0;
   const auto check = [&](auto handleLine) {
     CheckStreaming(input, blockSize, rule, handleLine);
-    CheckStreaming(stretched, stretchedBlockSize, rule, handleLine);
+    if (stretch) CheckStreaming(stretched, stretchedBlockSize, rule, handleLine);
   };
   if (subcommand == 1)
     check([&](std::string_view line, std::string& out) { cli::AppendReadLine(line, separator, out); });
