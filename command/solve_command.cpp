@@ -1,5 +1,6 @@
 #include "command/solve_command.h"
 
+#include "core/exceptions.h"
 #include "text/format_float.h"
 #include "text/str_to_float.h"
 
@@ -7,18 +8,41 @@ namespace velmor {
 namespace {
 
 // Written straight into the result: the texts are not copied on the way.
-void Show(const Real6& stored, FourDecimalsText& text) { FormatFourDecimals(Real6ToExtendedBits(stored), text); }
+void Show(const Real6& stored, char separator, FourDecimalsText& text) {
+  FormatFourDecimals(Real6ToExtendedBits(stored), text, separator);
+}
 
 void MakeHint(std::string_view text, SolveCommandResult& result) {
   result.kind = SolveCommandResult::Kind::Hint;
   result.hint = text;
 }
 
+// Converts `text` and stores it, or marks the result NotANumber and returns false.
+bool ReadAndStore(std::string_view text, char separator, Real6& destination, SolveCommandResult& result) {
+  ExtendedBits value;
+  if (!TryStrToFloatBits(text, separator, value)) {
+    result.kind = SolveCommandResult::Kind::NotANumber;
+    result.notANumber = text;
+    return false;
+  }
+  ExtendedToReal6(value, destination);
+  return true;
+}
+
 }  // namespace
 
 SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bText,
                                    std::string_view cText, SolverValues& values,
-                                   RootFormula formula) {
+                                   RootFormula formula, char separator) {
+  SolveCommandResult result = TrySolveCommand(aText, bText, cText, values, formula, separator);
+  if (result.kind == SolveCommandResult::Kind::NotANumber)
+    throw EConvertError(ConvertErrorMessage(result.notANumber));
+  return result;
+}
+
+SolveCommandResult TrySolveCommand(std::string_view aText, std::string_view bText,
+                                   std::string_view cText, SolverValues& values,
+                                   RootFormula formula, char separator) {
   // One result, returned on every path, is built in the caller's place: the texts just
   // written are not copied out again.
   SolveCommandResult result;
@@ -30,9 +54,9 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
 
   // Each coefficient is stored before the next text is read, so the first failing field
   // or store decides which failure is raised.
-  ExtendedToReal6(StrToFloatBits(aText), values.a);
-  ExtendedToReal6(StrToFloatBits(bText), values.b);
-  ExtendedToReal6(StrToFloatBits(cText), values.c);
+  if (!ReadAndStore(aText, separator, values.a, result) || !ReadAndStore(bText, separator, values.b, result) ||
+      !ReadAndStore(cText, separator, values.c, result))
+    return result;
 
   const SolveOutcome outcome = SolveQuadratic(values, formula);
   switch (outcome) {
@@ -40,12 +64,12 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
       MakeHint(command_texts::kZeroAStored, result);
       return result;
     case SolveOutcome::TwoRoots:
-      Show(values.x1, result.x1);
-      Show(values.x2, result.x2);
+      Show(values.x1, separator, result.x1);
+      Show(values.x2, separator, result.x2);
       result.verdict = command_texts::kTwoRoots;
       break;
     case SolveOutcome::DoubleRoot:
-      Show(values.x1, result.x1);
+      Show(values.x1, separator, result.x1);
       result.x2 = result.x1;
       result.verdict = command_texts::kDoubleRoot;
       break;
@@ -54,7 +78,7 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
       break;
   }
   result.outcome = outcome;
-  Show(values.D, result.discriminant);
+  Show(values.D, separator, result.discriminant);
   return result;
 }
 

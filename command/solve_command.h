@@ -24,6 +24,9 @@ struct SolveCommandResult {
   enum class Kind {
     Hint,     // show `hint`, then write "Fehler" into Edit1; the result fields stay
     Results,  // write the four result texts
+    // TrySolveCommand only: the text `notANumber` is no number (RunSolveCommand raises
+    // EConvertError with ConvertErrorMessage of it instead).
+    NotANumber,
   };
   Kind kind = Kind::Results;
   std::string_view hint;  // one of the constant texts above
@@ -32,14 +35,24 @@ struct SolveCommandResult {
   // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
   FourDecimalsText discriminant, x1, x2;
   std::string_view verdict;  // one of the constant texts above
+  std::string_view notANumber;  // the field text that failed to convert (Kind::NotANumber)
 };
 
 // Runs the solve command on the three field texts, taken exactly as the fields hold them:
 // the "0" check, then StrToFloat and a store for a, b and c in turn, then SolveQuadratic and
 // FormatFloat("0.0000") of the stored values. Failures (EConvertError, EOverflow, ...) leave
-// it at once, with the values stored so far kept in `values`.
+// it at once, with the values stored so far kept in `values`. Numbers are read and written
+// with `separator`; the window passes DecimalSeparator as it stands at the click.
 SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bText,
                                    std::string_view cText, SolverValues& values,
-                                   RootFormula formula = RootFormula::Sound);
+                                   RootFormula formula = RootFormula::Sound,
+                                   char separator = DecimalSeparator);
+
+// The same steps, with a field text that is no number reported as Kind::NotANumber rather
+// than raised: velmor-cli meets such texts as often as numbers. Other failures (EOverflow of
+// a store) are raised as by RunSolveCommand.
+SolveCommandResult TrySolveCommand(std::string_view aText, std::string_view bText,
+                                   std::string_view cText, SolverValues& values,
+                                   RootFormula formula, char separator);
 
 }  // namespace velmor

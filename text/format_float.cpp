@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "text/decimal_digits.h"
-#include "text/number_settings.h"
 #include "text/power_scaling.h"
 
 namespace velmor {
@@ -147,13 +146,13 @@ namespace {
 constexpr int kPlaces = 4;
 
 // "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
-void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
+void ExponentText(const EighteenDigitForm& eighteen, char separator, FourDecimalsText& text) {
   const DecimalForm form = RoundForm(eighteen, 15);
   FourDecimalsWriter writer(text);
   if (form.negative) writer.Append('-');
   writer.Append(form.digits[0]);
   if (form.count > 1) {
-    writer.Append(DecimalSeparator);
+    writer.Append(separator);
     writer.Append(std::string_view(form.digits + 1, static_cast<std::size_t>(form.count - 1)));
   }
   writer.Append('E');
@@ -168,7 +167,8 @@ void ExponentText(const EighteenDigitForm& eighteen, FourDecimalsText& text) {
 // whole part below 10^8, its digits go in without a branch on the value: the sign is always
 // written and counted only when there is one, the eight digits of the whole part always
 // stored and its leading zeros shifted out first.
-void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, FourDecimalsText& text) {
+void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, char separator,
+                 FourDecimalsText& text) {
   static_assert(FourDecimalsText::kCapacity >= 1 + 8, "room for the sign and eight digits");
   FourDecimalsWriter writer(text);
   writer.Extend(0)[0] = '-';
@@ -181,7 +181,7 @@ void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, Fou
   } else {
     WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
   }
-  start[wholeDigits] = DecimalSeparator;
+  start[wholeDigits] = separator;
   const std::uint32_t upperPair = decimals / 100;
   std::memcpy(start + wholeDigits + 1, kPairs + 2 * upperPair, 2);
   std::memcpy(start + wholeDigits + 3, kPairs + 2 * (decimals - 100 * upperPair), 2);
@@ -189,21 +189,25 @@ void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, Fou
 
 }  // namespace
 
-std::string FormatFloat(std::string_view picture, Extended value) { return FormatFloat(picture, value.bits()); }
+std::string FormatFloat(std::string_view picture, Extended value, char separator) {
+  return FormatFloat(picture, value.bits(), separator);
+}
 
-std::string FormatFloat(std::string_view picture, const ExtendedBits& value) {
+std::string FormatFloat(std::string_view picture, const ExtendedBits& value, char separator) {
   if (picture != kFourDecimals)
     throw std::invalid_argument("FormatFloat supports the picture \"0.0000\" only");
-  return std::string(FormatFourDecimals(value).view());
+  FourDecimalsText text;
+  FormatFourDecimals(value, text, separator);
+  return std::string(text.view());
 }
 
 FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
   FourDecimalsText text;
-  FormatFourDecimals(value, text);
+  FormatFourDecimals(value, text, DecimalSeparator);
   return text;
 }
 
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) {
   // Patterns that are no valid operand show as NaN; denormals reach the zero text below.
   switch (Classify(value)) {
     case ExtendedKind::Infinity: return FourDecimalsWriter(text).Append("INF");
@@ -216,20 +220,20 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   }
 
   const EighteenDigitForm form = EighteenDigits(value);
-  if (form.s == 0) return PictureText(false, 0, 0, text);
+  if (form.s == 0) return PictureText(false, 0, 0, separator, text);
   // 10^18 and more take the exponent form. Rounding to
   // four places cannot carry a form into that range: it keeps all 18 digits from 10^13 on.
-  if (form.exponent > kFormDigits) return ExponentText(form, text);
+  if (form.exponent > kFormDigits) return ExponentText(form, separator, text);
 
   // k = exponent + 4 digits are kept: the value in units of 10^-4.
   const int k = form.exponent + kPlaces;
-  if (k < 0) return PictureText(false, 0, 0, text);  // below 0.00001: zero, without sign
+  if (k < 0) return PictureText(false, 0, 0, separator, text);  // below 0.00001: zero, without sign
   if (k >= kFormDigits) {                       // all 18 digits kept, zeros after them
     const int decimalsKept = kFormDigits - form.exponent;  // 0..4
     const std::uint64_t whole = form.s / kPowersOfTen[decimalsKept];
     const auto decimals = static_cast<std::uint32_t>(form.s % kPowersOfTen[decimalsKept] *
                                                       kPowersOfTen[kPlaces - decimalsKept]);
-    return PictureText(form.negative, whole, decimals, text);
+    return PictureText(form.negative, whole, decimals, separator, text);
   }
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. It is 5 or
   // more exactly when the dropped digits make at least half a unit, so adding that half
@@ -238,7 +242,8 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text) {
   const int dropped = kFormDigits - k;  // 1..18
   const std::uint64_t half = 5 * kPowersOfTen[static_cast<std::size_t>(dropped - 1)];
   const std::uint64_t units = DivideByPowerOfTen(form.s + half, dropped);  // s + half < 2^61
-  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), text);
+  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), separator,
+                     text);
 }
 
 }  // namespace velmor

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "text/number_settings.h"
 
 namespace velmor {
 
@@ -13,11 +14,12 @@ namespace velmor {
 inline constexpr std::string_view kFourDecimals = "0.0000";
 
 // The text of `value` with the picture "0.0000" (the only picture supported; any other
-// raises std::invalid_argument). The "." is written as DecimalSeparator.
+// raises std::invalid_argument). The "." is written as `separator`; without it, as
+// DecimalSeparator stands when the function is called.
 //
 // The value is first reduced to 18 significant digits, then rounded to four decimals by the
 // first dropped digit alone (halves away from zero). From an 18-digit form of 10^18 on, the
-// exponent form with 15 significant digits is written instead. With DecimalSeparator ',':
+// exponent form with 15 significant digits is written instead. With the separator ',':
 //   0 -> "0,0000"      -0 -> "0,0000"       2/3 -> "0,6667"      0.03125 -> "0,0313"
 //   -0.00007 -> "-0,0001"   -0.00003 -> "-0,0000"   -0.0000099 -> "0,0000"
 //   999999999999737856 -> "999999999999737856,0000"   1e18 -> "1E18"
@@ -25,10 +27,11 @@ inline constexpr std::string_view kFourDecimals = "0.0000";
 // Patterns that are no valid operand (integer bit clear under a non-zero exponent field:
 // unnormals, pseudo-infinities, pseudo-NaNs) show "NAN"; pseudo-denormals (exponent field 0)
 // show the zero text.
-std::string FormatFloat(std::string_view picture, Extended value);
+std::string FormatFloat(std::string_view picture, Extended value, char separator = DecimalSeparator);
 
 // The same for a value given by its bits: the solve command shows stored values this way.
-std::string FormatFloat(std::string_view picture, const ExtendedBits& value);
+std::string FormatFloat(std::string_view picture, const ExtendedBits& value,
+                        char separator = DecimalSeparator);
 
 // A text FormatFloat writes, held in place rather than on the heap: the solve command
 // makes three for every equation.
@@ -50,6 +53,6 @@ class FourDecimalsText {
 
 // FormatFloat("0.0000", value) without the string; the second form writes into `text`.
 FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text);
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator);
 
 }  // namespace velmor

@@ -3,6 +3,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
+
 namespace velmor {
 
 char DecimalSeparator = '.';
@@ -20,6 +22,23 @@ void ReadNumberSettings() {
     freelocale(numeric);
   }
   DecimalSeparator = symbol;
+}
+
+std::string MissingNumberLocale() {
+  std::string name;
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      name = value;
+      break;
+    }
+  }
+  if (name.empty() || name == "C" || name == "POSIX") return {};
+  if (locale_t numeric = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr))) {
+    freelocale(numeric);
+    return {};
+  }
+  return name;
 }
 
 }  // namespace velmor

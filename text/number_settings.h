@@ -1,6 +1,8 @@
 // The user's decimal symbol, with which every number text is read and written.
 #pragma once
 
+#include <string>
+
 namespace velmor {
 
 // One character; "," under German settings, "." when the user's setting cannot be used.
@@ -13,5 +15,10 @@ extern char DecimalSeparator;
 // locale is missing or its symbol is not a single ASCII character. Called once at start
 // and again whenever the desktop announces a change of settings.
 void ReadNumberSettings();
+
+// The locale the user names for numbers (LC_ALL, else LC_NUMERIC, else LANG) when it cannot
+// be loaded, as when it is not installed: ReadNumberSettings then falls back to ".", which a
+// user may want to be told. Empty when the locale loads or none is named (or "C", "POSIX").
+std::string MissingNumberLocale();
 
 }  // namespace velmor

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/exceptions.h"
+#include "core/messages.h"
+#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 
@@ -127,26 +129,184 @@ Extended Accumulate(const NumberText& number, ExtendedStatus& status) {
 // not among the factors.
 constexpr std::int64_t kZeroScale = -5120;
 
-[[noreturn]] void RaiseNotANumber(std::string_view text) {
-  throw EConvertError(ComposeMessage(messages::kInvalidFloat, text));
-}
-
 }  // namespace
 
-ExtendedBits StrToFloatBits(std::string_view text) {
+void AppendConvertErrorMessage(std::string_view text, std::string& out) {
+  static const std::size_t slot = messages::kInvalidFloat.find("%s");
+  // The most characters the text may have for the message to fit. A text of no more bytes
+  // has no more characters, so only a longer one needs counting; a text that is too long
+  // is counted, never copied: it may be as long as a whole file.
+  static const std::size_t room =
+      messages::kMaxComposedCharacters - (utf8::CountCharacters(messages::kInvalidFloat) - 2);
+  if (text.size() > room && utf8::CountCharacters(text) > room) {
+    out.append(messages::kFormatTooLong);
+    return;
+  }
+  out.append(messages::kInvalidFloat.substr(0, slot));
+  // Invalid UTF-8 is shown as U+FFFD; plain ASCII, the common case, is valid as it stands.
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+    out.append(text);
+  else
+    out.append(utf8::Sanitize(text));
+  out.append(messages::kInvalidFloat.substr(slot + 2));
+}
+
+std::string ConvertErrorMessage(std::string_view text) {
+  std::string message;
+  AppendConvertErrorMessage(text, message);
+  return message;
+}
+
+bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value) {
   NumberText number;
-  if (!Parse(text, DecimalSeparator, number)) RaiseNotANumber(text);
+  if (!Parse(text, separator, number)) return false;
   const std::int64_t n =
       std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size());
 
   ExtendedStatus status;
   const Extended m = Accumulate(number, status);
-  Extended value = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
-  if (number.negative) value = Negate(value);
-  if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) RaiseNotANumber(text);
-  return value.bits();
+  Extended result = n <= kZeroScale ? Extended() : ScaleByPowerOfTen(m, static_cast<std::int32_t>(n), status);
+  if (number.negative) result = Negate(result);
+  if (status.Any(extended_flags::kOverflow | extended_flags::kInvalid)) return false;
+  value = result.bits();
+  return true;
 }
 
-Extended StrToFloat(std::string_view text) { return Extended(StrToFloatBits(text)); }
+// The window's way: a text that is no number is raised, with the same message.
+ExtendedBits StrToFloatBits(std::string_view text, char separator) {
+  ExtendedBits value;
+  if (!TryStrToFloatBits(text, separator, value)) throw EConvertError(ConvertErrorMessage(text));
+  return value;
+}
+
+Extended StrToFloat(std::string_view text, char separator) {
+  return Extended(StrToFloatBits(text, separator));
+}
+
+void LongNumberText::Append(std::string_view piece) {
+  const char* p = piece.data();
+  const char* const end = p + piece.size();
+  while (p != end && state_ != State::Invalid) {
+    // The runs that make a text long go by in bulk: blanks, and zeros that change nothing.
+    if (state_ == State::Blanks || state_ == State::TrailingBlanks) {
+      p = std::find_if(p, end, [](char ch) { return ch != ' '; });
+      if (p == end) return;
+    } else if ((state_ == State::Integer && integerDigits_.empty()) ||
+               (state_ == State::ExponentDigits && exponent_ == 0)) {
+      p = std::find_if(p, end, [](char ch) { return ch != '0'; });
+      if (p == end) return;
+    } else if (state_ == State::Fraction && significantDigits_.empty() &&
+               fractionCount_ >= kFractionDigitsKept) {  // zeros past those kept: only counted
+      const char* const zerosEnd = std::find_if(p, end, [](char ch) { return ch != '0'; });
+      fractionCount_ += static_cast<std::size_t>(zerosEnd - p);
+      p = zerosEnd;
+      if (p == end) return;
+    }
+    Take(*p++);
+  }
+}
+
+void LongNumberText::TakeMantissaDigit(char ch, bool fraction) {
+  if (fraction) {
+    if (++fractionCount_ <= kFractionDigitsKept) fractionDigits_.push_back(ch);
+  } else if (ch != '0' || !integerDigits_.empty()) {
+    integerDigits_.push_back(ch);
+  }
+  if (ch == '0' && significantDigits_.empty()) return;  // M stays 0: a leading zero
+  if (significantDigits_.size() == kSignificantDigitsKept) {  // the accumulation overflows
+    state_ = State::Invalid;
+    return;
+  }
+  significantDigits_.push_back(ch);
+}
+
+// The syntax of Parse, one character at a time.
+void LongNumberText::Take(char ch) {
+  const bool digit = IsDigit(ch);
+  switch (state_) {
+    case State::Blanks:
+      if (ch == ' ') return;
+      if (ch == '+' || ch == '-') {
+        negative_ = ch == '-';
+        state_ = State::Sign;
+        return;
+      }
+      [[fallthrough]];
+    case State::Sign:
+      if (digit) {
+        state_ = State::Integer;
+        TakeMantissaDigit(ch, false);
+      } else if (ch == separator_) {
+        separatorSeen_ = true;
+        state_ = State::Fraction;
+      } else {
+        state_ = State::Invalid;
+      }
+      return;
+    case State::Integer:
+    case State::Fraction:
+      if (digit) {
+        TakeMantissaDigit(ch, state_ == State::Fraction);
+      } else if (ch == separator_ && state_ == State::Integer) {
+        separatorSeen_ = true;
+        state_ = State::Fraction;
+      } else if (ch == 'E' || ch == 'e') {
+        exponentSeen_ = true;
+        state_ = State::ExponentLetter;
+      } else {
+        state_ = ch == ' ' ? State::TrailingBlanks : State::Invalid;
+      }
+      return;
+    case State::ExponentLetter:
+      if (ch == '+' || ch == '-') {
+        exponentNegative_ = ch == '-';
+        state_ = State::ExponentDigits;
+        return;
+      }
+      [[fallthrough]];
+    case State::ExponentDigits:
+      if (digit) {
+        state_ = State::ExponentDigits;
+        // Taken while below 500; a digit after that is left behind and fails the text.
+        if (exponent_ < 500)
+          exponent_ = exponent_ * 10 + (ch - '0');
+        else
+          state_ = State::Invalid;
+      } else {
+        state_ = ch == ' ' ? State::TrailingBlanks : State::Invalid;
+      }
+      return;
+    case State::TrailingBlanks:
+      if (ch != ' ') state_ = State::Invalid;
+      return;
+    case State::Invalid:
+      return;
+  }
+}
+
+std::string LongNumberText::Equivalent() const {
+  // A mantissa is at least one digit or the separator.
+  if (state_ == State::Invalid || state_ == State::Blanks || state_ == State::Sign)
+    return std::string(kFailingLength, 'x');
+  // A leading blank keeps the text from being "0" or a run of hex digits: it reads the same.
+  std::string text = negative_ ? " -" : " ";
+  if (fractionCount_ > kFractionDigitsKept) {
+    // The value is zero, unless the accumulation overflows: the same digits after enough
+    // zeros behind the separator give both.
+    text.append("0").push_back(separator_);
+    text.append(kFractionDigitsKept + 1, '0');
+    text.append(significantDigits_);
+    return text;
+  }
+  text.append(integerDigits_.empty() ? "0" : integerDigits_);
+  if (separatorSeen_) text.append(1, separator_).append(fractionDigits_);
+  if (exponentSeen_) {
+    // Whichever exponent letter the decimal symbol is not.
+    text.push_back(separator_ == 'E' ? 'e' : 'E');
+    if (exponentNegative_) text.push_back('-');
+    text.append(std::to_string(exponent_));
+  }
+  return text;
+}
 
 }  // namespace velmor

@@ -1,5 +1,6 @@
 #include "tools/cli_arguments.h"
 
+#include "core/utf8.h"
 #include "tools/cli_texts.h"
 #include "tools/escape.h"
 
@@ -21,7 +22,7 @@ ParsedArguments UsageError(std::string_view reason, std::string_view argument = 
   parsed.error = reason;
   if (!argument.empty()) {
     parsed.error.append(": ");
-    AppendEscaped(argument, parsed.error);
+    AppendEscaped(utf8::Sanitize(argument), parsed.error);
   }
   return parsed;
 }
@@ -32,15 +33,72 @@ ParsedArguments Answer(Request request) {
   return parsed;
 }
 
-// --help, -h and --version, taken before and after the subcommand.
-std::optional<Request> InformationRequest(std::string_view argument) {
-  if (argument == "--help" || argument == "-h") return Request::Help;
-  if (argument == "--version") return Request::Version;
-  return std::nullopt;
+enum class Option { Separator, NaiveRoots, Values, Help, Version };
+
+struct LongOption {
+  std::string_view name;  // without "--"
+  Option option;
+  bool solveOnly;
+};
+constexpr LongOption kLongOptions[] = {
+    {"separator", Option::Separator, false},
+    {"naive-roots", Option::NaiveRoots, true},
+    {"values", Option::Values, true},
+    {"help", Option::Help, false},
+    {"version", Option::Version, false},
+};
+
+// A long option as GNU tools take it: "--name" or "--name=value", where the name may be
+// shortened to any prefix that only one of the options in `scope` begins with (the full name
+// of one wins over longer ones it begins). Before the subcommand only --help and --version
+// are in scope; after it, the subcommand's options.
+struct LongOptionMatch {
+  std::optional<Option> option;  // none: `error` says why
+  std::string_view error;
+  std::optional<std::string_view> value;  // what follows "="
+};
+
+enum class Scope { BeforeSubcommand, Solve, OtherSubcommand };
+
+bool InScope(const LongOption& entry, Scope scope) {
+  if (scope == Scope::BeforeSubcommand) return entry.option == Option::Help || entry.option == Option::Version;
+  return !entry.solveOnly || scope == Scope::Solve;
 }
 
-bool IsPrintableAscii(char ch) { return ch >= 0x20 && ch <= 0x7E; }
+LongOptionMatch MatchLongOption(std::string_view argument, Scope scope) {
+  LongOptionMatch match;
+  std::string_view name = argument.substr(2);
+  if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+    match.value = name.substr(equals + 1);
+    name = name.substr(0, equals);
+  }
+  const LongOption* found = nullptr;
+  bool ambiguous = false;
+  for (const LongOption& entry : kLongOptions) {
+    if (!InScope(entry, scope) || name.empty() || !entry.name.starts_with(name)) continue;
+    if (entry.name == name) {  // an exact name is never ambiguous
+      found = &entry;
+      ambiguous = false;
+      break;
+    }
+    ambiguous = found != nullptr;
+    found = &entry;
+  }
+  if (!found) {
+    match.error = texts::kUnknownOption;
+  } else if (ambiguous) {
+    match.error = texts::kAmbiguousOption;
+  } else if (match.value && found->option != Option::Separator) {
+    match.error = texts::kOptionTakesNoArgument;
+  } else {
+    match.option = found->option;
+  }
+  return match;
+}
 
+bool IsLongOption(std::string_view argument) { return argument.size() > 2 && argument.starts_with("--"); }
+
+bool IsPrintableAscii(char ch) { return ch >= 0x20 && ch <= 0x7E; }
 // Characters of the number syntax itself: as a decimal symbol they would make texts such as
 // "2,5" (written "205" with "0") or "1E5" ambiguous.
 bool BelongsToNumbers(char ch) {
@@ -58,38 +116,55 @@ std::optional<Subcommand> FindSubcommand(std::string_view name) {
 
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return UsageError(texts::kMissingSubcommand);
-  if (const auto request = InformationRequest(arguments[0])) return Answer(*request);
+  const std::string_view first = arguments[0];
+  if (first == "-h") return Answer(Request::Help);
+  if (IsLongOption(first)) {
+    const LongOptionMatch match = MatchLongOption(first, Scope::BeforeSubcommand);
+    if (!match.option) return UsageError(match.error, first);
+    return Answer(*match.option == Option::Help ? Request::Help : Request::Version);
+  }
 
-  const std::optional<Subcommand> subcommand = FindSubcommand(arguments[0]);
-  if (!subcommand) return UsageError(texts::kUnknownSubcommand, arguments[0]);
+  const std::optional<Subcommand> subcommand = FindSubcommand(first);
+  if (!subcommand) return UsageError(texts::kUnknownSubcommand, first);
 
   ParsedArguments parsed = Answer(Request::Run);
   CliOptions& options = parsed.options;
   options.subcommand = *subcommand;
-  const bool solve = options.subcommand == Subcommand::Solve;
+  const Scope scope = options.subcommand == Subcommand::Solve ? Scope::Solve : Scope::OtherSubcommand;
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
     if (!isOption) {
       options.files.emplace_back(argument);
-    } else if (argument == "--") {
+      continue;
+    }
+    if (argument == "--") {
       optionsEnded = true;
-    } else if (const auto request = InformationRequest(argument)) {
-      return Answer(*request);
-    } else if (argument == "--separator") {
-      if (++i == arguments.size()) return UsageError(texts::kMissingSeparator);
-      const std::string_view symbol = arguments[i];
-      if (symbol.size() != 1 || !IsPrintableAscii(symbol[0]))
-        return UsageError(texts::kBadSeparator);
-      if (BelongsToNumbers(symbol[0])) return UsageError(texts::kAmbiguousSeparator);
-      options.separator = symbol[0];
-    } else if (solve && argument == "--naive-roots") {
-      options.solve.formula = RootFormula::Naive;
-    } else if (solve && argument == "--values") {
-      options.solve.withValues = true;
-    } else {
-      return UsageError(texts::kUnknownOption, argument);
+      continue;
+    }
+    if (argument == "-h") return Answer(Request::Help);
+    if (!IsLongOption(argument)) return UsageError(texts::kUnknownOption, argument);
+    const LongOptionMatch match = MatchLongOption(argument, scope);
+    if (!match.option) return UsageError(match.error, argument);
+    switch (*match.option) {
+      case Option::Help: return Answer(Request::Help);
+      case Option::Version: return Answer(Request::Version);
+      case Option::NaiveRoots: options.solve.formula = RootFormula::Naive; break;
+      case Option::Values: options.solve.withValues = true; break;
+      case Option::Separator: {
+        std::string_view symbol;
+        if (match.value) {
+          symbol = *match.value;
+        } else {
+          if (++i == arguments.size()) return UsageError(texts::kMissingSeparator);
+          symbol = arguments[i];
+        }
+        if (symbol.size() != 1 || !IsPrintableAscii(symbol[0])) return UsageError(texts::kBadSeparator);
+        if (BelongsToNumbers(symbol[0])) return UsageError(texts::kAmbiguousSeparator);
+        options.separator = symbol[0];
+        break;
+      }
     }
   }
   return parsed;

@@ -6,7 +6,10 @@
 //
 // Options and file operands may be mixed; after "--" every argument is a file operand, even
 // one that begins with "-". The operand "-" is standard input; without operands standard
-// input is read. "--help", "-h" and "--version" are also taken after a subcommand.
+// input is read. "--help", "-h" and "--version" are also taken after a subcommand. As with
+// GNU tools, "--separator=C" is "--separator C", and a long option may be shortened to any
+// prefix that no other option of the subcommand begins with ("--sep", "--n"; not "--v" after
+// solve, which has --values and --version).
 #pragma once
 
 #include <optional>

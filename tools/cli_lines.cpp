@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/exceptions.h"
 #include "text/format_float.h"
@@ -27,6 +28,16 @@ void AppendMessageField(std::string_view message, std::string& out) {
 void AppendError(std::string_view message, std::string& out) {
   out.append(texts::kError);
   AppendMessageField(message, out);
+}
+
+// The error line of a text that is no number, as the error box shows it.
+void AppendNotANumber(std::string_view text, std::string& out) {
+  // Composed in room kept from line to line: a dirty file holds millions of such lines.
+  thread_local std::string message;
+  message.clear();
+  AppendConvertErrorMessage(text, message);
+  message = ApplyFullStopRule(std::move(message));
+  AppendError(message, out);
 }
 
 // "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
@@ -128,39 +139,44 @@ void AppendSolveLine(std::string_view line, const SolveOptions& options, std::st
   } else {
     try {
       const SolveCommandResult result =
-          RunSolveCommand(fields[0], fields[1], fields[2], values, options.formula);
-      if (result.kind == SolveCommandResult::Kind::Hint) {
-        out.append(texts::kHint);
-        AppendMessageField(result.hint, out);
-      } else {
-        AppendResultFields(result, out);
+          TrySolveCommand(fields[0], fields[1], fields[2], values, options.formula, options.separator);
+      switch (result.kind) {
+        case SolveCommandResult::Kind::Hint:
+          out.append(texts::kHint);
+          AppendMessageField(result.hint, out);
+          break;
+        case SolveCommandResult::Kind::NotANumber:
+          AppendNotANumber(result.notANumber, out);
+          break;
+        case SolveCommandResult::Kind::Results:
+          AppendResultFields(result, out);
+          break;
       }
-    } catch (const Exception& failure) {
+    } catch (const Exception& failure) {  // a value too large to store: rare enough to raise
       AppendError(ApplyFullStopRule(failure.Message()), out);
     }
   }
   if (options.withValues) AppendStoredValues(values, out);
 }
 
-void AppendReadLine(std::string_view line, std::string& out) {
-  try {
-    const Extended value = StrToFloat(line);
-    out.append(texts::kOk);
-    out.push_back(kFieldSeparator);
-    AppendExtendedHex(value, out);
-  } catch (const Exception& failure) {
-    AppendError(ApplyFullStopRule(failure.Message()), out);
-  }
+void AppendReadLine(std::string_view line, char separator, std::string& out) {
+  ExtendedBits value;
+  if (!TryStrToFloatBits(line, separator, value)) return AppendNotANumber(line, out);
+  out.append(texts::kOk);
+  out.push_back(kFieldSeparator);
+  AppendExtendedHex(Extended(value), out);
 }
 
-void AppendFormatLine(std::string_view line, std::string& out) {
+void AppendFormatLine(std::string_view line, char separator, std::string& out) {
   ExtendedBits bits;
   if (!ParseExtendedHex(line, bits)) {
     AppendError(texts::kNotTwentyHexDigits, out);
     return;
   }
   try {
-    out.append(FormatFloat(kFourDecimals, FromBits(bits)));
+    FourDecimalsText text;
+    FormatFourDecimals(bits, text, separator);
+    out.append(text.view());
   } catch (const Exception& failure) {
     AppendError(ApplyFullStopRule(failure.Message()), out);
   }

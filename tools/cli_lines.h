@@ -4,9 +4,10 @@
 // Each function appends the output line to `out`, without its "\n". Fields are separated
 // by TAB. A message field is escaped (tools/escape.h), so a TAB, CR, LF or other control
 // character of an echoed input text appears as "\t", "\r", "\n" or "\xHH", and a backslash
-// as "\\". The decimal symbol is whatever DecimalSeparator holds when the function runs.
+// as "\\". Numbers are read and written with the decimal symbol given. A line that fails is
+// answered without raising: dirty files cost no more than clean ones.
 //
-// Examples with DecimalSeparator '.':
+// Examples with the decimal symbol '.':
 //   solve  "1\t-3\t2"      -> "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen"
 //   solve  "1\t0\t1"       -> "ok\t-1.0000\t\t\tkeine Lösung"
 //   solve  "0\t\t"         -> "hint\ta muss ungleich Null sein!"
@@ -29,6 +30,7 @@ struct SolveOptions {
   // Adds the eight stored values a, b, c, p, q, D, x1, x2 after the command, each as
   // 12 hex digits, byte 0 first.
   bool withValues = false;
+  char separator = '.';  // the decimal symbol
 };
 
 // The three TAB-separated field texts a, b, c through the window's solve command, on a
@@ -38,11 +40,11 @@ void AppendSolveLine(std::string_view line, const SolveOptions& options, std::st
 
 // The line as one number text: "ok" and the Extended as 20 hex digits (sign and exponent,
 // then the significand), or "error" and the message as the error box shows it.
-void AppendReadLine(std::string_view line, std::string& out);
+void AppendReadLine(std::string_view line, char separator, std::string& out);
 
 // The line as 20 hex digits of an Extended (either case): its text with the picture
 // "0.0000"; "error" and a short message for any other line.
-void AppendFormatLine(std::string_view line, std::string& out);
+void AppendFormatLine(std::string_view line, char separator, std::string& out);
 
 // The Real6 as 12 lowercase hex digits, byte 0 first (1 is "810000000000").
 void AppendReal6Hex(const Real6& value, std::string& out);

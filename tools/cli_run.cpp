@@ -1,13 +1,16 @@
 #include "tools/cli_run.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
@@ -30,6 +33,38 @@ class Reporter {
     Write(text);
   }
 
+  // The input `name` (none: standard input) is the file standard output writes to.
+  void InputIsOutput(std::optional<std::string_view> name) const {
+    std::string text = Prefix();
+    if (name) {
+      text.append(texts::kFileIsOutput);
+      text.append(" '");
+      AppendEscaped(utf8::Sanitize(*name), text);
+      text.push_back('\'');
+    } else {
+      text.append(texts::kStandardInputIsOutput);
+    }
+    text.append(texts::kSkipped).push_back('\n');
+    Write(text);
+  }
+
+  // The user's locale `name` for numbers could not be loaded; "." is used.
+  void LocaleMissing(std::string_view name) const {
+    std::string text = Prefix();
+    text.append(texts::kLocaleMissing).append(" '");
+    AppendEscaped(utf8::Sanitize(name), text);
+    text.push_back('\'');
+    text.append(texts::kPointUsed).push_back('\n');
+    Write(text);
+  }
+
+  // Something the run needs failed for the system's reason `error`.
+  void SystemFailure(int error) const {
+    std::string text = Prefix();
+    text.append(std::strerror(error)).push_back('\n');
+    Write(text);
+  }
+
   // `what` failed on the file `name` (none: standard input or output) for the system's
   // reason `error`.
   void FileFailed(std::string_view what, std::optional<std::string_view> name, int error) const {
@@ -37,7 +72,7 @@ class Reporter {
     text.append(what);
     if (name) {
       text.append(" '");
-      AppendEscaped(*name, text);
+      AppendEscaped(utf8::Sanitize(*name), text);
       text.push_back('\'');
     }
     text.append(": ").append(std::strerror(error)).push_back('\n');
@@ -53,6 +88,19 @@ class Reporter {
   FileCalls calls_;
 };
 
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Which file `fd` is, if it is a regular file.
+std::optional<FileIdentity> RegularFileIdentity(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 // Writes an answer to --help or --version.
 int Inform(std::string_view text, const StandardFiles& files, const FileCalls& calls,
            const Reporter& report) {
@@ -63,11 +111,12 @@ int Inform(std::string_view text, const StandardFiles& files, const FileCalls& c
 
 template <typename HandleLine>
 int AnswerInputs(const CliOptions& options, const StandardFiles& files, const FileCalls& calls,
-                 const Reporter& report, HandleLine handleLine) {
+                 const Reporter& report, const LongLineRule& longLines, HandleLine handleLine) {
   static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
-  LineStream stream(files.output, kDefaultBlockSize, calls);
+  LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
+  const std::optional<FileIdentity> regularOutput = RegularFileIdentity(files.output);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
     report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
@@ -86,7 +135,22 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
       exitCode = kExitFileFailed;
       continue;
     }
-    const StreamStatus status = stream.ReadLines(fd, handleLine);
+    // Reading the file the answers are appended to would read them back and answer them,
+    // without end. (Another output, such as a terminal or a pipe, is no such loop.)
+    if (regularOutput && RegularFileIdentity(fd) == regularOutput) {
+      if (!standardInput) ::close(fd);
+      report.InputIsOutput(standardInput ? std::nullopt : std::optional<std::string_view>(name));
+      exitCode = kExitFileFailed;
+      continue;
+    }
+    StreamStatus status;
+    try {
+      status = stream.ReadLines(fd, handleLine);
+    } catch (const std::bad_alloc&) {
+      // Memory per line is bounded, so this is memory that cannot be had at all: this file
+      // fails, and the next one may still be read.
+      status = StreamStatus{StreamResult::ReadFailed, ENOMEM};
+    }
     if (!standardInput) ::close(fd);
     if (status.result == StreamResult::WriteFailed) return writeFailed(status);
     if (status.result == StreamResult::ReadFailed) {
@@ -100,6 +164,30 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
   if (const StreamStatus flushed = stream.Flush(); flushed.result != StreamResult::Done)
     return writeFailed(flushed);
   return exitCode;
+}
+
+int AnswerSubcommand(const CliOptions& options, char separator, const StandardFiles& files,
+                     const FileCalls& calls, const Reporter& report) {
+  SolveOptions solve = options.solve;
+  solve.separator = separator;
+  switch (options.subcommand) {
+    case Subcommand::Solve:
+      return AnswerInputs(options, files, calls, report, LongLineRule{true, separator},
+                          [&solve](std::string_view line, std::string& out) {
+                            AppendSolveLine(line, solve, out);
+                          });
+    case Subcommand::Read:
+      return AnswerInputs(options, files, calls, report, LongLineRule{false, separator},
+                          [separator](std::string_view line, std::string& out) {
+        AppendReadLine(line, separator, out);
+      });
+    case Subcommand::Format:
+      return AnswerInputs(options, files, calls, report, LongLineRule{false, separator},
+                          [separator](std::string_view line, std::string& out) {
+        AppendFormatLine(line, separator, out);
+      });
+  }
+  return kExitAnswered;
 }
 
 }  // namespace
@@ -120,25 +208,26 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
       break;
   }
 
-  // The same start as the window's: the decimal symbol.
+  // The same start as the window's: the decimal symbol, read once here and passed on.
   const CliOptions& options = parsed.options;
-  if (options.separator)
-    DecimalSeparator = *options.separator;
-  else
+  char separator;
+  if (options.separator) {
+    separator = *options.separator;
+  } else {
     ReadNumberSettings();
-
-  switch (options.subcommand) {
-    case Subcommand::Solve:
-      return AnswerInputs(options, files, calls, report,
-                          [&solve = options.solve](std::string_view line, std::string& out) {
-                            AppendSolveLine(line, solve, out);
-                          });
-    case Subcommand::Read:
-      return AnswerInputs(options, files, calls, report, AppendReadLine);
-    case Subcommand::Format:
-      return AnswerInputs(options, files, calls, report, AppendFormatLine);
+    separator = DecimalSeparator;
+    // Every "2,5" of a German user would fail without a word of why.
+    if (const std::string missing = MissingNumberLocale(); !missing.empty()) report.LocaleMissing(missing);
   }
-  return kExitAnswered;
+
+  // Each file's lines cost bounded memory, and a file that cannot have it is skipped (see
+  // AnswerInputs); should not even the stream's blocks be had, the run ends reported.
+  try {
+    return AnswerSubcommand(options, separator, files, calls, report);
+  } catch (const std::bad_alloc&) {
+    report.SystemFailure(ENOMEM);
+    return kExitFileFailed;
+  }
 }
 
 }  // namespace velmor::cli

@@ -26,8 +26,11 @@ struct StandardFiles {
 //
 // The inputs are read in turn. A file that cannot be opened or read is reported on standard
 // error and skipped: the others are still answered, and the exit code is 1. Before the
-// report every line answered so far has been written. A write failure ends the run at once,
-// reported, with exit code 1.
+// report every line answered so far has been written. An input that is the regular file
+// standard output writes to is refused the same way (reading it would answer the answers
+// without end), and so is a file for which memory cannot be had. A write failure ends the run
+// at once, reported, with exit code 1. Without --separator the user's locale gives the
+// decimal symbol; a locale named but not installed is reported once as a warning.
 int RunCli(std::span<const std::string_view> arguments, const StandardFiles& files = {},
            const FileCalls& calls = {});
 

@@ -1,12 +1,14 @@
 #include "tools/line_stream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace velmor::cli {
 
-LineStream::LineStream(int outputFd, std::size_t blockSize, const FileCalls& calls)
-    : blockSize_(blockSize), calls_(calls), outputFd_(outputFd), input_(blockSize, '\0') {
+LineStream::LineStream(int outputFd, std::size_t blockSize, const FileCalls& calls,
+                       const LongLineRule& longLines)
+    : blockSize_(blockSize), calls_(calls), outputFd_(outputFd), input_(std::max(blockSize, kByteOrderMark.size()), '\0'), longLine_(longLines) {
   output_.reserve(blockSize + blockSize / 4);
 }
 

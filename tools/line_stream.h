@@ -6,6 +6,13 @@
 // followed. Any other "\r" is an ordinary byte of the line. Each input's last line ends with
 // that input: lines never run on from one file into the next.
 //
+// A line longer than a block is not held whole: it is taken on piece by piece into a
+// LongLine (tools/long_line.h), and the handler gets the short line that answers the same.
+// Memory stays bounded however long a line is.
+//
+// A UTF-8 byte-order mark at the very start of an input, as files written on Windows often
+// have, is dropped; anywhere else it is part of its line.
+//
 // For each line the handler appends one output line (without "\n"). Output is gathered and
 // written in large blocks, and also before every read: a read may wait for input (a pipe, a
 // terminal), and the answers to the lines already read must not wait with it. On a file the
@@ -15,11 +22,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "tools/long_line.h"
 
 namespace velmor::cli {
 
@@ -37,13 +47,14 @@ struct StreamStatus {
 };
 
 inline constexpr std::size_t kDefaultBlockSize = std::size_t{1} << 20;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class LineStream {
  public:
   // `blockSize` is the size of one read and the amount of output gathered before a write;
-  // a line longer than it is read whole all the same.
+  // a line longer than it is taken on as `longLines` says.
   explicit LineStream(int outputFd, std::size_t blockSize = kDefaultBlockSize,
-                      const FileCalls& calls = {});
+                      const FileCalls& calls = {}, const LongLineRule& longLines = {});
 
   // Calls handleLine(line, out) for every line of `inputFd`, in order, and writes each
   // output line followed by "\n". On a read failure the unfinished line that was being read
@@ -58,20 +69,24 @@ class LineStream {
  private:
   template <typename HandleLine>
   bool AnswerLine(const char* begin, const char* end, HandleLine& handleLine);
+  template <typename HandleLine>
+  bool AnswerText(std::string_view line, HandleLine& handleLine);
 
   std::size_t blockSize_;
   FileCalls calls_;
   int outputFd_;
   std::string input_;
   std::string output_;
+  LongLine longLine_;
   int writeError_ = 0;
 };
 
 // One input to one output, all written when it returns.
 template <typename HandleLine>
 StreamStatus StreamLines(int inputFd, int outputFd, HandleLine&& handleLine,
-                         std::size_t blockSize = kDefaultBlockSize, const FileCalls& calls = {}) {
-  LineStream stream(outputFd, blockSize, calls);
+                         std::size_t blockSize = kDefaultBlockSize, const FileCalls& calls = {},
+                         const LongLineRule& longLines = {}) {
+  LineStream stream(outputFd, blockSize, calls, longLines);
   const StreamStatus read = stream.ReadLines(inputFd, handleLine);
   const StreamStatus written = stream.Flush();
   return written.result != StreamResult::Done ? written : read;
@@ -91,7 +106,12 @@ const char* FindNewline(const char* begin, const char* end);
 template <typename HandleLine>
 bool LineStream::AnswerLine(const char* begin, const char* end, HandleLine& handleLine) {
   if (end != begin && end[-1] == '\r') --end;
-  handleLine(std::string_view(begin, static_cast<std::size_t>(end - begin)), output_);
+  return AnswerText(std::string_view(begin, static_cast<std::size_t>(end - begin)), handleLine);
+}
+
+template <typename HandleLine>
+bool LineStream::AnswerText(std::string_view line, HandleLine& handleLine) {
+  handleLine(line, output_);
   output_.push_back('\n');
   if (output_.size() < blockSize_) return true;
   return Flush().result == StreamResult::Done;
@@ -101,9 +121,16 @@ template <typename HandleLine>
 StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
   const auto writeFailed = [this] { return StreamStatus{StreamResult::WriteFailed, writeError_}; };
   std::size_t held = 0;  // bytes of an unfinished line at the front of `input_`
+  bool longLine = false;  // the unfinished line outgrew a block: its start is in longLine_
+  bool atStart = true;    // whether the input may still begin with a byte-order mark
+  longLine_.Reset();
   for (;;) {
     if (Flush().result != StreamResult::Done) return writeFailed();
-    if (held == input_.size()) input_.resize(input_.size() * 2);  // a line longer than a block
+    if (held == input_.size()) {  // a line longer than a block: taken on piece by piece
+      longLine_.Append(std::string_view(input_.data(), held));
+      held = 0;
+      longLine = true;
+    }
     const ssize_t count = detail::ReadSome(calls_, inputFd, input_.data() + held, input_.size() - held);
     if (count < 0) return StreamStatus{StreamResult::ReadFailed, errno};
     if (count == 0) break;
@@ -113,14 +140,38 @@ StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
     const char* lineStart = data;
     // The held bytes hold no "\n": the search starts behind them.
     const char* searchFrom = data + held;
+    if (atStart) {  // a byte-order mark before the first line is dropped
+      const std::size_t have = static_cast<std::size_t>(end - data);
+      if (std::memcmp(data, kByteOrderMark.data(), std::min(have, kByteOrderMark.size())) != 0) {
+        atStart = false;
+      } else if (have < kByteOrderMark.size()) {  // the start of a mark, so far
+        held = have;
+        continue;
+      } else {
+        atStart = false;
+        lineStart = data + kByteOrderMark.size();
+        searchFrom = std::max(searchFrom, lineStart);
+      }
+    }
     while (const char* newline = detail::FindNewline(searchFrom, end)) {
-      if (!AnswerLine(lineStart, newline, handleLine)) return writeFailed();
+      if (longLine) {
+        longLine_.Append(std::string_view(lineStart, static_cast<std::size_t>(newline - lineStart)));
+        longLine = false;
+        if (!AnswerText(longLine_.Finish(), handleLine)) return writeFailed();
+      } else if (!AnswerLine(lineStart, newline, handleLine)) {
+        return writeFailed();
+      }
       lineStart = searchFrom = newline + 1;
     }
     held = static_cast<std::size_t>(end - lineStart);
     if (held != 0 && lineStart != data) std::memmove(input_.data(), lineStart, held);
   }
-  if (held != 0 && !AnswerLine(input_.data(), input_.data() + held, handleLine)) return writeFailed();
+  if (longLine) {
+    longLine_.Append(std::string_view(input_.data(), held));
+    if (!AnswerText(longLine_.Finish(), handleLine)) return writeFailed();
+  } else if (held != 0 && !AnswerLine(input_.data(), input_.data() + held, handleLine)) {
+    return writeFailed();
+  }
   return StreamStatus{};
 }
 

@@ -10,10 +10,16 @@
 // Then the whole input goes through the tool's block-wise line streaming, with a block size
 // from bits 5-7 of byte 0 (down to one byte, so lines longer than a block are common): the
 // output must be exactly the outputs of the lines, split at "\n" and with a "\r" before it
-// (or at the very end) taken as part of the line ending, each followed by "\n".
+// (or at the very end) taken as part of the line ending, each followed by "\n", after a
+// byte-order mark at the very start is dropped. The same holds (for one input in four) for
+// the input with its first lines stretched past what a field may hold (their first byte, and the byte after their
+// first TAB, repeated): such a line is answered from its short equivalent, and the answer
+// must be the long line's own.
+// No output line holds a C1 control or U+2028/U+2029 as it stands: those are escaped.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -202,9 +208,12 @@ std::string ReadAll(int fd) {
 }
 
 template <typename HandleLine>
-void CheckStreaming(std::string_view input, std::size_t blockSize, HandleLine handleLine) {
+void CheckStreaming(std::string_view input, std::size_t blockSize, const cli::LongLineRule& rule,
+                    HandleLine handleLine) {
   std::string expected;
-  std::vector<std::string_view> lines = Split(input, '\n');
+  std::string_view text = input;
+  if (text.starts_with(cli::kByteOrderMark)) text.remove_prefix(cli::kByteOrderMark.size());
+  std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.back().empty()) lines.pop_back();  // a final "\n" ends the last line
   for (std::string_view line : lines) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -212,13 +221,35 @@ void CheckStreaming(std::string_view input, std::size_t blockSize, HandleLine ha
     expected += '\n';
   }
   const int in = MemoryFile(input), out = MemoryFile({});
-  const cli::StreamResult result = cli::StreamLines(in, out, handleLine, blockSize).result;
+  const cli::StreamResult result = cli::StreamLines(in, out, handleLine, blockSize, {}, rule).result;
   const std::string streamed = ReadAll(out);
   close(in);
   close(out);
   Require(result == cli::StreamResult::Done, "streaming failed");
   Require(streamed == expected, "streamed output differs from the lines' outputs with block size " +
                                     std::to_string(blockSize));
+}
+
+// The input with its first lines stretched past what a field may hold.
+std::string Stretched(std::string_view input) {
+  constexpr std::size_t kLinesStretched = 3;
+  std::string stretched;
+  std::size_t count = 0;
+  for (std::string_view line : Split(input, '\n')) {
+    if (count != 0) stretched.push_back('\n');
+    if (count++ < kLinesStretched && !line.empty()) {
+      const std::size_t tab = line.find('\t');
+      const std::size_t at[] = {0, tab == std::string_view::npos ? line.size() : tab + 1};
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((i == at[0] || i == at[1]) && line[i] != '\r' && line[i] != '\t')
+          stretched.append(cli::LongLine::kHeldFieldBytes, line[i]);
+        stretched.push_back(line[i]);
+      }
+    } else {
+      stretched.append(line);
+    }
+  }
+  return stretched;
 }
 
 }  // namespace
@@ -228,18 +259,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t setup = data[0];
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
   const char separator = kSeparators[(setup >> 3) & 3];
-  DecimalSeparator = separator;
   const int subcommand = setup & 3;
   cli::SolveOptions options;
   options.formula = subcommand == 3 ? RootFormula::Naive : RootFormula::Sound;
   options.withValues = (setup & 4) != 0;
+  options.separator = separator;
 
   for (std::string_view line : Split(input, '\n')) {
     std::string out;
     if (subcommand == 1)
-      cli::AppendReadLine(line, out);
+      cli::AppendReadLine(line, separator, out);
     else if (subcommand == 2)
-      cli::AppendFormatLine(line, out);
+      cli::AppendFormatLine(line, separator, out);
     else
       cli::AppendSolveLine(line, options, out);
 
@@ -247,6 +278,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(ch == '\t' || !(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F),
               "output line holds a control character: " + out);
     Require(reference::WithReplacementCharacters(out) == out, "output is not valid UTF-8");
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+      const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(out[k]); };
+      Require(!(byte(i) == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F), "output holds a C1 control: " + out);
+      Require(!(byte(i) == 0xE2 && byte(i + 1) == 0x80 && i + 2 < out.size() && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)),
+              "output holds U+2028 or U+2029: " + out);
+    }
     if (subcommand == 1)
       CheckRead(line, separator, out);
     else if (subcommand == 2)
@@ -256,13 +293,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::size_t blockSize = kBlockSizes[setup >> 5];
+  const cli::LongLineRule rule{subcommand == 0 || subcommand == 3, separator};
+  // Stretched lines are read in blocks of at least 4096 bytes: byte by byte they would take
+  // the fuzzer's time for nothing new.
+  const std::string stretched = input.size() % 4 == 0 ? Stretched(input) : std::string();
+  const std::size_t stretchedBlockSize = std::max<std::size_t>(blockSize, 4096);
+  // The stretched check costs about a hundred times the plain one: it runs for one input in
+  // four (by length), so that the fuzzer keeps its pace on the rest.
+  const bool stretch = input.size() % 4 == 0;
+  const auto check = [&](auto handleLine) {
+    CheckStreaming(input, blockSize, rule, handleLine);
+    if (stretch) CheckStreaming(stretched, stretchedBlockSize, rule, handleLine);
+  };
   if (subcommand == 1)
-    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendReadLine(line, out); });
+    check([&](std::string_view line, std::string& out) { cli::AppendReadLine(line, separator, out); });
   else if (subcommand == 2)
-    CheckStreaming(input, blockSize, [](std::string_view line, std::string& out) { cli::AppendFormatLine(line, out); });
+    check([&](std::string_view line, std::string& out) { cli::AppendFormatLine(line, separator, out); });
   else
-    CheckStreaming(input, blockSize, [&](std::string_view line, std::string& out) {
-      cli::AppendSolveLine(line, options, out);
-    });
+    check([&](std::string_view line, std::string& out) { cli::AppendSolveLine(line, options, out); });
   return 0;
 }

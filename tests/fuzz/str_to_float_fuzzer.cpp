@@ -1,11 +1,15 @@
 // StrToFloat on arbitrary bytes. Byte 0 picks the separator (bits 0-2), the x87 control word
 // in force (bits 3-5) and whether x87 flags are pending before the call (bit 7); the rest is
 // the text. Checked: the result or the message is exactly the model's, whatever the x87 is
-// set to, and the x87's control word and flags are left as they were (on x86-64).
+// set to, and the x87's control word and flags are left as they were (on x86-64). And the
+// short equivalent that velmor-cli reads in place of an over-long text (LongNumberText, fed
+// in two pieces) reads to the same value or fails alike, with the same message when the text
+// is long enough for the one message of over-long texts.
 #include <cstdint>
 #include <string_view>
 
 #include "core/exceptions.h"
+#include "core/utf8.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
@@ -78,5 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "value " + reference::Hex(value) + ", model " + reference::Hex(expected.value));
   else
     fuzz::Require(message == expected.message, "message differs: " + message);
+
+  LongNumberText compact(separator);
+  const std::size_t split = text.size() / 2;
+  compact.Append(text.substr(0, split));
+  compact.Append(text.substr(split));
+  const std::string equivalent = compact.Equivalent();
+  ExtendedBits shortened{};
+  fuzz::Require(TryStrToFloatBits(equivalent, separator, shortened) == ok, "the short equivalent reads otherwise");
+  if (ok) fuzz::Require(shortened == value, "the short equivalent has another value");
+  if (!ok && utf8::CountCharacters(text) > 4061)
+    fuzz::Require(ConvertErrorMessage(equivalent) == message, "the short equivalent fails otherwise");
   return 0;
 }

@@ -23,9 +23,8 @@ constexpr Extended kQuietNaN{ExtendedBits{std::uint64_t{3} << 62, 0x7FFF}};
 
 class FormatFloatTest : public ::testing::Test {
  protected:
-  void SetUp() override { DecimalSeparator = ','; }
-  void TearDown() override { DecimalSeparator = '.'; }
-  static std::string Show(Extended x) { return FormatFloat(kFourDecimals, x); }
+  std::string Show(Extended x) const { return FormatFloat(kFourDecimals, x, separator_); }
+  char separator_ = ',';
 };
 
 TEST_F(FormatFloatTest, Table) {
@@ -77,7 +76,7 @@ TEST_F(FormatFloatTest, Table) {
 }
 
 TEST_F(FormatFloatTest, PointAsSeparator) {
-  DecimalSeparator = '.';
+  separator_ = '.';
   EXPECT_EQ(Show(Nearest(mpq_class(2, 3))), "0.6667");
   EXPECT_EQ(Show(Nearest("1.5e20")), "1.5E20");
 }
@@ -98,7 +97,7 @@ TEST_F(FormatFloatTest, OtherPicturesAreRefused) {
 // Below 10^18 every stored value shows its exact value rounded to four places, halves away
 // from zero. Checked against exact rational arithmetic.
 TEST_F(FormatFloatTest, StoredValuesShowTheirValueRoundedToFourPlaces) {
-  DecimalSeparator = '.';
+  separator_ = '.';
   std::mt19937_64 random(99);
   for (int i = 0; i < 200000; ++i) {
     // Multiples of 1/2^k up to 10^13 are exact in 64 bits with k <= 19.

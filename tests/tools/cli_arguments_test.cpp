@@ -41,6 +41,14 @@ TEST(CliArguments, AcceptedCommandLines) {
        RootFormula::Sound, false, Files{"--help", "-x", "--", "-"}},
       {{"solve", "--separator", ",", "--", "--values"}, Subcommand::Solve, ',', RootFormula::Sound,
        false, Files{"--values"}},
+      // GNU forms: the value after "=", and long options shortened while unambiguous.
+      {{"solve", "--separator=,"}, Subcommand::Solve, ',', RootFormula::Sound, false, {}},
+      {{"read", "--separator=="}, Subcommand::Read, '=', RootFormula::Sound, false, {}},
+      {{"read", "--sep", ";"}, Subcommand::Read, ';', RootFormula::Sound, false, {}},
+      {{"format", "--s=,"}, Subcommand::Format, ',', RootFormula::Sound, false, {}},
+      {{"solve", "--val", "--n", "x"}, Subcommand::Solve, std::nullopt, RootFormula::Naive, true, Files{"x"}},
+      {{"solve", "--values", "--naive-roots", "--sep=.", "--", "--sep=,"}, Subcommand::Solve, '.',
+       RootFormula::Naive, true, Files{"--sep=,"}},
   };
   for (const auto& c : cases) {
     const ParsedArguments parsed = Parse(c.arguments);
@@ -65,6 +73,11 @@ TEST(CliArguments, HelpAndVersion) {
       {{"read", "file", "-h"}, Request::Help},
       {{"--version"}, Request::Version},
       {{"format", "--version"}, Request::Version},
+      {{"--he"}, Request::Help},
+      {{"--v"}, Request::Version},
+      {{"read", "--v"}, Request::Version},  // read has no --values
+      {{"solve", "--vers"}, Request::Version},
+      {{"solve", "--h"}, Request::Help},
       // What stands before them is read first.
       {{"solve", "--bogus", "--help"}, Request::UsageError},
       {{"-x", "--help"}, Request::UsageError},
@@ -80,7 +93,17 @@ TEST(CliArguments, UsageErrors) {
       {"--values", "solve"},
       {"-"},
       {"solve", "-x"},
-      {"solve", "--separator=,"},
+      {"solve", "--separator="},
+      {"solve", "--separator=,,"},
+      {"solve", "--v"},                 // --values or --version
+      {"solve", "--values=1"},          // takes no value
+      {"solve", "--help=x"},
+      {"--vers=1"},
+      {"--sep=,", "solve"},             // options follow the subcommand
+      {"read", "--val"},
+      {"solve", "--=x"},
+      {"solve", "---separator", ","},
+      {"solve", "--separatorx", ","},
       {"read", "--values"},          // solve's options belong to solve alone
       {"format", "--naive-roots"},
       {"solve", "--separator"},
@@ -111,6 +134,9 @@ TEST(CliArguments, UsageErrorNamesTheOffendingArgument) {
   EXPECT_NE(Parse({"sovle"}).error.find("sovle"), std::string::npos);
   // Echoed escaped, so that the report stays on its line.
   EXPECT_EQ(Parse({"solve", "--a\nb"}).error, "unbekannte Option: --a\\nb");
+  EXPECT_EQ(Parse({"solve", "--v"}).error, "mehrdeutige Option: --v");
+  EXPECT_EQ(Parse({"solve", "--values=1"}).error, "Option ohne Argument: --values=1");
+  EXPECT_EQ(Parse({"read", "--sep"}).error, "--separator braucht ein Zeichen");
 }
 
 }  // namespace

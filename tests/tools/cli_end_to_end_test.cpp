@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ std::string ReadWhole(const std::string& path) {
 int Spawn(const char* program, const std::vector<std::string>& arguments,
           const std::vector<std::string>& environment, const std::string& inPath,
           const std::string& outPath, const std::string& errPath,
-          const std::string& workingDirectory = {}) {
+          const std::string& workingDirectory = {}, long* peakKilobytes = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!workingDirectory.empty())
@@ -64,8 +65,10 @@ int Spawn(const char* program, const std::vector<std::string>& arguments,
   pid_t pid;
   if (posix_spawnp(&pid, program, &actions, nullptr, argv.data(), envp.data()) == 0) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
     if (WIFEXITED(status)) exitCode = WEXITSTATUS(status);
+    if (peakKilobytes) *peakKilobytes = usage.ru_maxrss;
   }
   posix_spawn_file_actions_destroy(&actions);
   return exitCode;
@@ -151,27 +154,158 @@ TEST(CliEndToEnd, SeparatorFromTheLocale) {
   ExpectSuccess(RunCli({"format"}, "3fffc000000000000000\n"), "1.5000\n");
 }
 
-// A German locale, compiled into a folder of the test's own, gives ",".
-TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
-  const std::string folder = TempPath("locales");
-  const std::string log = TempPath("localedef");
-  std::filesystem::create_directories(folder);
-  const int built = Spawn("localedef", {"-i", "de_DE", "-f", "UTF-8", folder + "/de_DE.UTF-8"},
-                          {"PATH=/usr/bin:/bin:/usr/sbin:/sbin"}, "/dev/null", log, log);
-  std::remove(log.c_str());
-  if (built != 0) {
-    std::filesystem::remove_all(folder);
-    GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+// A locale that is named but not installed leaves ".": one line on standard error says so,
+// and the answers and the exit code are those of ".".
+TEST(CliEndToEnd, MissingLocaleIsToldOnce) {
+  const std::string warning =
+      "velmor-cli: Warnung: Die Ländereinstellung 'xx_YY.UTF-8' ist nicht verfügbar (nicht installiert?); "
+      "das Dezimaltrennzeichen ist \".\"\n";
+  for (const std::vector<std::string>& environment :
+       {std::vector<std::string>{"LANG=xx_YY.UTF-8"}, {"LC_ALL=xx_YY.UTF-8", "LANG=C"},
+        {"LC_NUMERIC=xx_YY.UTF-8"}}) {
+    const Outcome outcome = RunCli({"read"}, "1.5\n2,5\n", environment);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "ok\t3fffc000000000000000\nerror\t'2,5' ist kein gültiger Fließkommawert.\n");
+    EXPECT_EQ(outcome.err, warning) << environment[0];
+  }
+  // Nothing to tell when the symbol is chosen, or the locale is the C locale or none.
+  EXPECT_EQ(RunCli({"read", "--separator", "."}, "1.5\n", {"LANG=xx_YY.UTF-8"}).err, "");
+  EXPECT_EQ(RunCli({"read"}, "1.5\n", {"LC_ALL=C", "LANG=xx_YY.UTF-8"}).err, "");
+  EXPECT_EQ(RunCli({"read"}, "1.5\n", {}).err, "");
+}
+
+// A German locale compiled into a folder of the test's own (removed when it ends), and the
+// environment that selects it; no folder when the locale definitions are not installed.
+class GermanLocale {
+ public:
+  GermanLocale() : folder_(TempPath("locales")) {
+    const std::string log = TempPath("localedef");
+    std::filesystem::create_directories(folder_);
+    built_ = Spawn("localedef", {"-i", "de_DE", "-f", "UTF-8", folder_ + "/de_DE.UTF-8"},
+                   {"PATH=/usr/bin:/bin:/usr/sbin:/sbin"}, "/dev/null", log, log) == 0;
+    std::remove(log.c_str());
+  }
+  ~GermanLocale() { std::filesystem::remove_all(folder_); }
+  bool built() const { return built_; }
+  std::vector<std::string> Environment() const {
+    return {"LOCPATH=" + folder_, "LANG=de_DE.UTF-8", "PATH=/usr/bin:/bin",
+            "LSAN_OPTIONS=print_suppressions=0:suppressions=" VELMOR_LOCPATH_LEAK_SUPPRESSIONS};
   }
 
-  const std::vector<std::string> german = {"LOCPATH=" + folder, "LANG=de_DE.UTF-8",
-                                           "LSAN_OPTIONS=print_suppressions=0:suppressions=" VELMOR_LOCPATH_LEAK_SUPPRESSIONS};
+ private:
+  std::string folder_;
+  bool built_ = false;
+};
+
+// A German locale gives ",".
+TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
+  const GermanLocale locale;
+  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  const std::vector<std::string> german = locale.Environment();
   ExpectSuccess(RunCli({"read"}, "1,5\n1.5\n", german),
                 "ok\t3fffc000000000000000\nerror\t'1.5' ist kein gültiger Fließkommawert.\n");
   ExpectSuccess(RunCli({"solve"}, "1\t-3\t2\n", german),
                 "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\n");
   // --separator wins over the locale.
   ExpectSuccess(RunCli({"read", "--separator", "."}, "1.5\n", german), "ok\t3fffc000000000000000\n");
+}
+
+// The C library's German reasons keep their umlauts: the character set is the user's too.
+TEST(CliEndToEnd, SystemMessagesInTheUsersLanguageAndCharacterSet) {
+  const GermanLocale locale;
+  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  const struct {
+    const char* command;  // run by sh, with the tool as $0
+    std::string err;
+  } cases[] = {
+      {"exec \"$0\" solve <&-", "velmor-cli: Lesefehler auf der Standardeingabe: Ungültiger Dateideskriptor\n"},
+      {"echo 1 | exec \"$0\" read > /dev/full",
+       "velmor-cli: Schreibfehler auf der Standardausgabe: Auf dem Gerät ist kein Speicherplatz mehr verfügbar\n"},
+  };
+  const std::string errPath = TempPath("german_err");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Spawn("sh", {"-c", c.command, VELMOR_CLI_PATH}, locale.Environment(), "/dev/null", "/dev/null",
+                    errPath),
+              1)
+        << c.command;
+    EXPECT_EQ(ReadWhole(errPath), c.err) << c.command;
+  }
+  std::remove(errPath.c_str());
+}
+
+// A line of 200 MB is answered as its short equivalent is, in memory that does not grow
+// with it, and the lines after it are answered too.
+TEST(CliEndToEnd, LongLineInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory hides the tool's own";
+#endif
+  const std::string inPath = TempPath("long"), outPath = TempPath("long_out"), errPath = TempPath("long_err");
+  {
+    std::FILE* file = std::fopen(inPath.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string blanks(1 << 20, ' ');
+    std::fputs("1\t", file);
+    for (int i = 0; i < 200; ++i) std::fwrite(blanks.data(), 1, blanks.size(), file);
+    std::fputs("-3\t2\r\n1\tx\t2\n", file);
+    std::fclose(file);
+  }
+  const struct {
+    const char* subcommand;
+    std::string expected;
+  } cases[] = {
+      {"solve", "ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen\nerror\t'x' ist kein gültiger Fließkommawert.\n"},
+      {"read", "error\tFormat-Ergebnis länger als 4096 Zeichen.\nerror\t'1\\tx\\t2' ist kein gültiger Fließkommawert.\n"},
+      {"format", "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.\n"
+                 "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.\n"},
+  };
+  for (const auto& c : cases) {
+    long peak = 0;
+    const int exitCode = Spawn(VELMOR_CLI_PATH, {c.subcommand, "--separator", ",", inPath}, {"LC_ALL=C"},
+                               "/dev/null", outPath, errPath, {}, &peak);
+    EXPECT_EQ(exitCode, 0) << c.subcommand;
+    EXPECT_EQ(ReadWhole(outPath), c.expected);
+    EXPECT_EQ(ReadWhole(errPath), "");
+#if !defined(VELMOR_CLI_EMULATED)
+    EXPECT_LT(peak, 10 * 1024) << c.subcommand << ": peak memory in KB";
+#endif
+  }
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+}
+
+// An input that is the regular file the answers go to is refused as cat refuses it, rather
+// than read back and answered without end; the other inputs are still answered.
+TEST(CliEndToEnd, InputThatIsTheOutputIsRefused) {
+  const std::string folder = TempPath("same");
+  std::filesystem::create_directories(folder);
+  const std::string refusedFile = "velmor-cli: Die Eingabedatei 'x' ist zugleich die Ausgabedatei und wird übersprungen\n";
+  const std::string refusedInput = "velmor-cli: Die Standardeingabe ist zugleich die Ausgabedatei und wird übersprungen\n";
+  const std::string answer = "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen\n";
+  const struct {
+    const char* command;  // run by sh in the folder, with the tool as $0
+    std::string out, err;
+  } cases[] = {
+      {"exec \"$0\" solve x >> x", "1\t-3\t2\n", refusedFile},
+      {"exec \"$0\" solve < x >> x", "1\t-3\t2\n", refusedInput},
+      {"exec \"$0\" solve x y > x", answer, refusedFile},  // x is empty by then: refused all the same
+      {"exec \"$0\" solve y - x < x >> x", "1\t-3\t2\n" + answer, refusedInput + refusedFile},
+      {"exec \"$0\" solve - < y >> x", "1\t-3\t2\n" + answer, ""},  // another file: answered
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"x", "y"}) {
+      std::FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+      std::fputs("1\t-3\t2\n", file);
+      std::fclose(file);
+    }
+    const std::string errPath = TempPath("same_err");
+    const int exitCode = Spawn("sh", {"-c", c.command, VELMOR_CLI_PATH}, {"LC_ALL=C", "PATH=/usr/bin:/bin"},
+                               "/dev/null", "/dev/null", errPath, folder);
+    EXPECT_EQ(exitCode, c.err.empty() ? 0 : 1) << c.command;
+    EXPECT_EQ(ReadWhole(folder + "/x"), c.out) << c.command;
+    EXPECT_EQ(ReadWhole(errPath), c.err) << c.command;
+    std::remove(errPath.c_str());
+  }
   std::filesystem::remove_all(folder);
 }
 
@@ -240,6 +374,11 @@ TEST(CliEndToEnd, EchoedTextsAreEscaped) {
                 "error\t'\\x01\\x7f\\x00' ist kein gültiger Fließkommawert.\n");
   ExpectSuccess(RunCli({"solve", "--separator", ","}, "1\t\\\t2\n"),
                 "error\t'\\\\' ist kein gültiger Fließkommawert.\n");
+  // C1 controls and the Unicode line and paragraph separators end lines for some readers.
+  ExpectSuccess(RunCli({"read", "--separator", ","}, "\xC2\x85\n1\xE2\x80\xA8" "2\xE2\x80\xA9\n\xC2\x9B" "31m\n"),
+                "error\t'\\u0085' ist kein gültiger Fließkommawert.\n"
+                "error\t'1\\u20282\\u2029' ist kein gültiger Fließkommawert.\n"
+                "error\t'\\u009b31m' ist kein gültiger Fließkommawert.\n");
 }
 
 // A folder of the test's own, removed with everything in it.
@@ -266,6 +405,18 @@ class TempFolder {
 };
 
 // File operands are read in turn; "-" is standard input; each file's last line ends with it.
+// Files written on Windows often begin with a byte-order mark: it is dropped at the start of
+// each input, standard input included, and kept as part of the line anywhere else.
+TEST(CliEndToEnd, ByteOrderMarkAtTheStartOfEachInput) {
+  TempFolder folder;
+  const std::string marked = folder.Write("marked.txt", "\xEF\xBB\xBF" "1\t-3\t2\r\n\xEF\xBB\xBF" "1\t-3\t2\r\n");
+  const std::string answer = "ok\t0.2500\t2.0000\t1.0000\tgenau 2 Lösungen\n";
+  const std::string refused = "error\t'\xEF\xBB\xBF" "1' ist kein gültiger Fließkommawert.\n";
+  ExpectSuccess(RunCli({"solve", "--separator", ".", marked, "-", marked}, "\xEF\xBB\xBF" "1\t-3\t2\r\n"),
+                answer + refused + answer + answer + refused);
+  ExpectSuccess(RunCli({"format"}, "\xEF\xBB\xBF" "3fff8000000000000000\n"), "1.0000\n");
+}
+
 TEST(CliEndToEnd, FileOperands) {
   TempFolder folder;
   const std::string first = folder.Write("first.txt", "1\n2");  // no "\n" at the end
@@ -310,6 +461,12 @@ TEST(CliEndToEnd, FilesThatFail) {
   EXPECT_EQ(oddName.exitCode, 1);
   EXPECT_EQ(oddName.err, "velmor-cli: Fehler beim Öffnen der Datei 'a\\nb': " +
                              std::string(std::strerror(ENOENT)) + "\n");
+  // Names on standard error are valid UTF-8 and escaped as the messages are.
+  EXPECT_EQ(RunCli({"read", "a\xff\xC2\x85"}, "").err,
+            "velmor-cli: Fehler beim Öffnen der Datei 'a\xEF\xBF\xBD\\u0085': " +
+                std::string(std::strerror(ENOENT)) + "\n");
+  const std::string usage = RunCli({"read", "--sep\xff"}, "").err;
+  EXPECT_TRUE(usage.starts_with("velmor-cli: unbekannte Option: --sep\xEF\xBF\xBD\nAufruf")) << usage;
   EXPECT_EQ(RunCli({"read", ""}, "").err,
             "velmor-cli: Fehler beim Öffnen der Datei '': " + std::string(std::strerror(ENOENT)) + "\n");
 }

@@ -17,18 +17,13 @@ struct LineCase {
   std::string expected;
 };
 
-// Runs every case with the given decimal symbol, restoring the symbol afterwards.
-class CliLinesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = DecimalSeparator;
-    DecimalSeparator = ',';
-  }
-  void TearDown() override { DecimalSeparator = saved_; }
+// Every case is read and written with the decimal symbol ','.
+class CliLinesTest : public ::testing::Test {};
 
- private:
-  char saved_ = '.';
-};
+constexpr char kComma = ',';
+const SolveOptions kSolveComma{.separator = kComma};
+void ReadComma(std::string_view line, std::string& out) { AppendReadLine(line, kComma, out); }
+void FormatComma(std::string_view line, std::string& out) { AppendFormatLine(line, kComma, out); }
 
 template <typename Append>
 void ExpectLines(const std::vector<LineCase>& cases, Append append) {
@@ -63,7 +58,7 @@ TEST_F(CliLinesTest, SolveShowsWhatTheWindowShows) {
           // Fields are taken as they stand: blanks are the number syntax's own business.
           {"  1 \t-3\t2 ", "ok\t0,2500\t2,0000\t1,0000\t" + kTwo},
       },
-      [](std::string_view line, std::string& out) { AppendSolveLine(line, {}, out); });
+      [](std::string_view line, std::string& out) { AppendSolveLine(line, kSolveComma, out); });
 }
 
 TEST_F(CliLinesTest, SolveRefusalsAndFailures) {
@@ -94,11 +89,11 @@ TEST_F(CliLinesTest, SolveRefusalsAndFailures) {
           {"1\t2\t3\t4", kNotThree},
           {"\t\t", "error\t'' ist kein gültiger Fließkommawert."},
       },
-      [](std::string_view line, std::string& out) { AppendSolveLine(line, {}, out); });
+      [](std::string_view line, std::string& out) { AppendSolveLine(line, kSolveComma, out); });
 }
 
 TEST_F(CliLinesTest, NaiveRootsGiveTheUnmendedDigits) {
-  const SolveOptions naive{RootFormula::Naive, false};
+  const SolveOptions naive{RootFormula::Naive, false, kComma};
   ExpectLines(
       {
           {"1\t-3\t2", "ok\t0,2500\t2,0000\t1,0000\t" + kTwo},
@@ -110,7 +105,7 @@ TEST_F(CliLinesTest, NaiveRootsGiveTheUnmendedDigits) {
 }
 
 TEST_F(CliLinesTest, ValuesShowTheRecordAfterTheCommand) {
-  const SolveOptions withValues{RootFormula::Sound, true};
+  const SolveOptions withValues{RootFormula::Sound, true, kComma};
   const std::string zero = "000000000000";
   const std::string allZero = "\t" + zero + "\t" + zero + "\t" + zero + "\t" + zero + "\t" + zero +
                               "\t" + zero + "\t" + zero + "\t" + zero;
@@ -159,7 +154,7 @@ TEST_F(CliLinesTest, ReadGivesTheExtendedBits) {
           {longest, "error\t'" + longest + "' ist kein gültiger Fließkommawert."},
           {longest + "x", "error\tFormat-Ergebnis länger als 4096 Zeichen."},
       },
-      AppendReadLine);
+      ReadComma);
 }
 
 // An echoed text can break neither the line nor a field: the message field of every error
@@ -178,13 +173,13 @@ TEST_F(CliLinesTest, EchoedTextsAreEscaped) {
           // UTF-8 and the replacement character for invalid bytes stay as they are.
           {"zwölf\xff", "error\t'zwölf\xEF\xBF\xBD" + invalid},
       },
-      AppendReadLine);
+      ReadComma);
   ExpectLines(
       {
           {"1\t\x01\t2", "error\t'\\x01" + invalid},
           {"1\t-3\t2\\", "error\t'2\\\\" + invalid},
       },
-      [](std::string_view line, std::string& out) { AppendSolveLine(line, {}, out); });
+      [](std::string_view line, std::string& out) { AppendSolveLine(line, kSolveComma, out); });
 }
 
 TEST_F(CliLinesTest, FormatShowsTheBitsWithFourDecimals) {
@@ -210,15 +205,15 @@ TEST_F(CliLinesTest, FormatShowsTheBitsWithFourDecimals) {
           {"3fff8000000000000000\r", notHex},
           {"0x3fff80000000000000", notHex},
       },
-      AppendFormatLine);
+      FormatComma);
 }
 
 // A view without storage (as a fuzzer may pass) is the empty line.
 TEST_F(CliLinesTest, EmptyViewIsTheEmptyLine) {
   std::string solve, read, format;
-  AppendSolveLine(std::string_view{}, {}, solve);
-  AppendReadLine(std::string_view{}, read);
-  AppendFormatLine(std::string_view{}, format);
+  AppendSolveLine(std::string_view{}, kSolveComma, solve);
+  AppendReadLine(std::string_view{}, kComma, read);
+  AppendFormatLine(std::string_view{}, kComma, format);
   EXPECT_EQ(solve, kNotThree);
   EXPECT_EQ(read, "error\t'' ist kein gültiger Fließkommawert.");
   EXPECT_EQ(format, "error\tDie Zeile besteht nicht aus genau 20 Hexadezimalziffern.");
@@ -236,8 +231,8 @@ TEST_F(CliLinesTest, HexTextCarriesEveryBit) {
     std::string hex;
     AppendExtendedHex(value, hex);
     std::string shown;
-    AppendFormatLine(hex, shown);
-    ASSERT_EQ(shown, FormatFloat(kFourDecimals, value)) << hex;
+    AppendFormatLine(hex, kComma, shown);
+    ASSERT_EQ(shown, FormatFloat(kFourDecimals, value, kComma)) << hex;
   }
 }
 

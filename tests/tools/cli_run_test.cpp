@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "text/number_settings.h"
 
 namespace velmor::cli {
 namespace {
@@ -47,9 +46,6 @@ struct RunOutcome {
 
 class CliRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = DecimalSeparator; }
-  void TearDown() override { DecimalSeparator = saved_; }
-
   static RunOutcome RunWith(std::vector<std::string_view> arguments, std::string_view input,
                      const FileCalls& calls) {
     MemoryFile in(input), out, err;
@@ -59,9 +55,6 @@ class CliRunTest : public ::testing::Test {
   }
 
   static inline int outputFd = -1;  // standard output of the run under way
-
- private:
-  char saved_ = '.';
 };
 
 std::string Reason(int error) { return std::strerror(error); }

@@ -67,6 +67,16 @@ TEST(LineStream, OneOutputLinePerInputLineAtAnyBlockSize) {
       {"a\rb\r\r\n\rc", "[a\rb\r]\n[\rc]\n"},
       {std::string("a\0b\n", 4), std::string("[a\0b]\n", 6)},
       {"a long line that spans many blocks\nx\n", "[a long line that spans many blocks]\n[x]\n"},
+      // A byte-order mark at the very start is dropped; anywhere else it is kept.
+      {"\xEF\xBB\xBF" "a\n", "[a]\n"},
+      {"\xEF\xBB\xBF", ""},
+      {"\xEF\xBB\xBF\r\n", "[]\n"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", "[\xEF\xBB\xBF" "a]\n"},
+      {"a\n\xEF\xBB\xBF" "b", "[a]\n[\xEF\xBB\xBF" "b]\n"},
+      {" \xEF\xBB\xBF", "[ \xEF\xBB\xBF]\n"},
+      {"\xEF\xBB", "[\xEF\xBB]\n"},  // only the start of a mark
+      {"\xEF\xBB\n", "[\xEF\xBB]\n"},
+      {"\xEF\xBBx", "[\xEF\xBBx]\n"},
   };
   for (std::size_t blockSize : {1, 2, 3, 7, 1 << 20}) {
     for (const auto& c : cases) {
@@ -168,6 +178,67 @@ TEST(LineStream, WriteFailureStaysFailed) {
   EXPECT_EQ(status.error, ENOSPC);
   EXPECT_EQ(stream.Flush().result, StreamResult::WriteFailed);
   EXPECT_EQ(writes, 2);
+}
+
+}  // namespace
+}  // namespace velmor::cli
+
+namespace velmor::cli {
+namespace {
+
+// A line of `kLongLineBytes` bytes made by a read call of its own: a "1", TAB, then blanks,
+// "-3", TAB, "2" and "\r\n", and after it the short line "7".
+constexpr std::size_t kLongLineBytes = std::size_t{64} << 20;
+std::size_t longLineRead = 0;
+ssize_t ReadLongLine(int, void* buffer, std::size_t size) {
+  const std::string_view head = "1\t", tail = "-3\t2\r\n7";
+  const std::size_t total = kLongLineBytes + tail.size();
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t count = 0;
+  for (; count < size && longLineRead < total; ++count, ++longLineRead) {
+    const std::size_t at = longLineRead;
+    bytes[count] = at < head.size() ? head[at] : at < kLongLineBytes ? ' ' : tail[at - kLongLineBytes];
+  }
+  return static_cast<ssize_t>(count);
+}
+
+// A line far longer than a block is answered from a short line with the same answer, and
+// never held whole.
+TEST(LineStream, LongLineIsHandedOnShortened) {
+  for (const bool fields : {true, false}) {
+    longLineRead = 0;
+    TempFile output;
+    std::vector<std::string> lines;
+    FileCalls calls;
+    calls.read = ReadLongLine;
+    const auto keep = [&](std::string_view line, std::string& out) {
+      lines.emplace_back(line);
+      out.append("x");
+    };
+    ASSERT_EQ(StreamLines(-1, output.fd(), keep, 1 << 16, calls, LongLineRule{fields, ','}).result,
+              StreamResult::Done);
+    ASSERT_EQ(lines.size(), 2u);
+    // solve's fields: the blanks before -3 shrink to one; read's one text fails.
+    EXPECT_EQ(lines[0], fields ? "1\t -3\t2" : std::string(4062, 'x'));
+    EXPECT_EQ(lines[1], "7");
+    EXPECT_EQ(output.Contents(), "x\nx\n");
+  }
+}
+
+TEST(LongLine, KeepsShortFieldsAsTheyStandAndAtMostFourFields) {
+  LongLine line(LongLineRule{true, '.'});
+  line.Append("1\t\r2\t3\r");
+  line.Append("\r");  // the CR before was no line end, this one is
+  EXPECT_EQ(line.Finish(), "1\t\r2\t3\r");
+  line.Append("a\tb\tc\td\te\tf");
+  EXPECT_EQ(line.Finish(), "a\tb\tc\td");  // four fields are as refused as six
+  // A field beyond the bytes held is shortened, alone: its neighbours stay as they are.
+  const std::string zeros(LongLine::kHeldFieldBytes, '0');
+  line.Append(zeros + "1.5\t" + zeros);
+  line.Append("\t" + std::string(LongLine::kHeldFieldBytes + 1, 'z'));
+  EXPECT_TRUE(line.Finish() == " 1.5\t" + zeros + "\t" + std::string(4062, 'x'));
+  line.Append(zeros + "1,5");  // no number with the symbol "."
+  EXPECT_TRUE(line.Finish() == std::string(4062, 'x'));
 }
 
 }  // namespace
