@@ -13,6 +13,11 @@
 
 namespace velmor {
 
+namespace extended_detail {
+// Dropped bits worth exactly half a unit of the last kept bit.
+inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
+}  // namespace extended_detail
+
 // The upper 64 bits of `wide` rounded to nearest, ties to even, by the lower 64 (the
 // dropped bits): the one place where the rounding rule is written. Raises `inexactFlags`
 // when a dropped bit is set. Gives 0 when the rounding carries past 64 bits.
@@ -24,7 +29,7 @@ constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactF
   // (d | -d) has its top bit set exactly when d is not 0.
   const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;
   status.Raise(static_cast<std::uint8_t>(inexact * inexactFlags));
-  constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;  // dropped bits worth half a unit
+  using extended_detail::kHalfUnit;
   const bool up = (dropped > kHalfUnit) | ((dropped == kHalfUnit) & ((kept & 1) != 0));
   return kept + static_cast<std::uint64_t>(up);
 }
@@ -41,8 +46,6 @@ std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, E
 Extended RoundToIntegralAny(Extended a, ExtendedStatus& status);
 
 inline constexpr std::uint64_t kIntegerBit = kExtendedIntegerBit;
-// Dropped bits worth exactly half a unit of the last kept bit.
-inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
 // Results whose exponent field lies in 1..kLargestSafeExponent before rounding stay normal
 // and finite after it, even when the rounding carries into the next binade.
 inline constexpr std::int32_t kLargestSafeExponent = kExtendedMaxBiasedExponent - 2;
@@ -202,7 +205,7 @@ inline Extended AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool neg
 // Whether AddNormal takes the pair.
 constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
   const int distance = a.biasedExponent() - b.biasedExponent();
-  return IsNormal(a) & IsNormal(b) & (distance < 64) & (distance > -64);
+  return IsNormal(a) && IsNormal(b) && distance < 64 && distance > -64;
 }
 
 }  // namespace extended_detail
@@ -275,7 +278,7 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
   const int u = x.biasedExponent() - kExtendedBias;
-  if (IsNormal(x) & !x.negative() & (u >= 0) & (u < 63)) return RoundToInteger(x.significand, u, status);
+  if (IsNormal(x) && !x.negative() && u >= 0 && u < 63) return RoundToInteger(x.significand, u, status);
   return IntegralToUnsigned(RoundToIntegral(a, status));
 }
 
