@@ -155,10 +155,12 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
   std::uint64_t remainder;
   const std::uint64_t quotient = DivideWide(Wide{x} << (63 + smaller), y, remainder);
   // What the remainder is worth below the quotient, as dropped bits: nothing, less than
-  // half (1), half (kHalfUnit), more (kHalfUnit | 1).
+  // half (1), more than half (kHalfUnit | 1). It is never exactly half: x * 2^k would then
+  // be (2q + 1) * y / 2, and the odd 2q + 1 (at least 2^64 + 1) would divide the odd part
+  // of x, which is below 2^64. So the quotient never ties.
   const std::uint64_t rest = y - remainder;
-  const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalfUnit |
-                                static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
+  const std::uint64_t dropped = static_cast<std::uint64_t>(remainder > rest) * kHalfUnit |
+                                static_cast<std::uint64_t>(remainder != 0);
   return RoundAndPack(negative, exponent - smaller, Wide{quotient} << 64 | dropped, status);
 }
 

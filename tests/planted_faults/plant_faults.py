@@ -49,10 +49,12 @@ FAULTS = [
      "return RoundUpper(Wide{significand} << (unbiasedExponent + 1), extended_flags::kInexact, status);",
      "return RoundUpper((Wide{significand} << (unbiasedExponent + 1)) | (static_cast<std::uint64_t>(significand << (unbiasedExponent + 1)) == kHalfUnit), extended_flags::kInexact, status);",
      "ties away from zero in RoundToIntegral only"),
-    ("ties-away-division", "core/extended_inline.h",
-     "static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));",
-     "static_cast<std::uint64_t>(remainder != 0);",
-     "a remainder of exactly half the divisor taken as more than half"),
+    # A tie in the division itself cannot be planted: the quotient of two 64-bit
+    # significands is never exactly halfway (see DivideSignificands).
+    ("division-half-dropped", "core/extended_inline.h",
+     "static_cast<std::uint64_t>(remainder > rest) * kHalfUnit",
+     "static_cast<std::uint64_t>(remainder > y) * kHalfUnit",
+     "the division's remainder above half the divisor taken as below it"),
     ("inexact-on-round-bit", "core/extended_inline.h",
      "const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;",
      "const std::uint64_t inexact = dropped >> 63;",
