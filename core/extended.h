@@ -117,9 +117,11 @@ constexpr std::uint64_t IntegralToUnsigned(Extended a) {
 // 0..2^64 - 1, else 0. Inline.
 inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status);
 
-// RoundToUnsigned(Multiply(a, b, status), status) with the product kept in hand between
-// the two roundings. Inline.
-inline std::uint64_t MultiplyToUnsigned(Extended a, Extended b, ExtendedStatus& status);
+// The rounding that every operation ends in, for code that forms a wide result of its own
+// (the four-decimal scaling): the upper 64 bits of `wide` rounded to nearest, ties to even,
+// by the lower 64. Raises `inexactFlags` in `status` when a lower bit is set; gives 0 when
+// the rounding carries past 64 bits. Inline.
+constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactFlags, ExtendedStatus& status);
 
 }  // namespace velmor
 

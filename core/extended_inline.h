@@ -14,6 +14,27 @@
 namespace velmor {
 
 namespace extended_detail {
+// Dropped bits worth exactly half a unit of the last kept bit.
+inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
+}  // namespace extended_detail
+
+// The upper 64 bits of `wide` rounded to nearest, ties to even, by the lower 64 (the
+// dropped bits): the one place where the rounding rule is written. Raises `inexactFlags`
+// when a dropped bit is set. Gives 0 when the rounding carries past 64 bits.
+// Written without branches on the dropped bits: they are as good as random, and a
+// mispredicted branch costs more than the whole rounding.
+constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactFlags, ExtendedStatus& status) {
+  const auto kept = static_cast<std::uint64_t>(wide >> 64);
+  const auto dropped = static_cast<std::uint64_t>(wide);
+  // (d | -d) has its top bit set exactly when d is not 0.
+  const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;
+  status.Raise(static_cast<std::uint8_t>(inexact * inexactFlags));
+  using extended_detail::kHalfUnit;
+  const bool up = (dropped > kHalfUnit) | ((dropped == kHalfUnit) & ((kept & 1) != 0));
+  return kept + static_cast<std::uint64_t>(up);
+}
+
+namespace extended_detail {
 
 using Wide = unsigned __int128;
 
@@ -25,8 +46,6 @@ std::partial_ordering CompareAny(const ExtendedBits& a, const ExtendedBits& b, E
 Extended RoundToIntegralAny(Extended a, ExtendedStatus& status);
 
 inline constexpr std::uint64_t kIntegerBit = kExtendedIntegerBit;
-// Dropped bits worth exactly half a unit of the last kept bit.
-inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
 // Results whose exponent field lies in 1..kLargestSafeExponent before rounding stay normal
 // and finite after it, even when the rounding carries into the next binade.
 inline constexpr std::int32_t kLargestSafeExponent = kExtendedMaxBiasedExponent - 2;
@@ -38,21 +57,6 @@ constexpr bool IsNormal(const ExtendedBits& x) {
 
 constexpr bool IsSafeExponent(std::int32_t exponent) {
   return static_cast<std::uint32_t>(exponent - 1) < static_cast<std::uint32_t>(kLargestSafeExponent);
-}
-
-// The upper 64 bits of `wide` rounded to nearest, ties to even, by the lower 64 (the
-// dropped bits): the one place where the rounding rule is written. Raises `inexactFlags`
-// when a dropped bit is set. Gives 0 when the rounding carries past 64 bits.
-// Written without branches on the dropped bits: they are as good as random, and a
-// mispredicted branch costs more than the whole rounding.
-constexpr std::uint64_t RoundUpper(Wide wide, std::uint8_t inexactFlags, ExtendedStatus& status) {
-  const auto kept = static_cast<std::uint64_t>(wide >> 64);
-  const auto dropped = static_cast<std::uint64_t>(wide);
-  // (d | -d) has its top bit set exactly when d is not 0.
-  const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;
-  status.Raise(static_cast<std::uint8_t>(inexact * inexactFlags));
-  const bool up = (dropped > kHalfUnit) | ((dropped == kHalfUnit) & ((kept & 1) != 0));
-  return kept + static_cast<std::uint64_t>(up);
 }
 
 constexpr Extended Pack(bool negative, std::int32_t exponentField, std::uint64_t significand) {
@@ -151,10 +155,12 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
   std::uint64_t remainder;
   const std::uint64_t quotient = DivideWide(Wide{x} << (63 + smaller), y, remainder);
   // What the remainder is worth below the quotient, as dropped bits: nothing, less than
-  // half (1), half (kHalfUnit), more (kHalfUnit | 1).
+  // half (1), more than half (kHalfUnit | 1). It is never exactly half: x * 2^k would then
+  // be (2q + 1) * y / 2, and the odd 2q + 1 (at least 2^64 + 1) would divide the odd part
+  // of x, which is below 2^64. So the quotient never ties.
   const std::uint64_t rest = y - remainder;
-  const std::uint64_t dropped = static_cast<std::uint64_t>(remainder >= rest) * kHalfUnit |
-                                static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));
+  const std::uint64_t dropped = static_cast<std::uint64_t>(remainder > rest) * kHalfUnit |
+                                static_cast<std::uint64_t>(remainder != 0);
   return RoundAndPack(negative, exponent - smaller, Wide{quotient} << 64 | dropped, status);
 }
 
@@ -201,7 +207,7 @@ inline Extended AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool neg
 // Whether AddNormal takes the pair.
 constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
   const int distance = a.biasedExponent() - b.biasedExponent();
-  return IsNormal(a) & IsNormal(b) & (distance < 64) & (distance > -64);
+  return IsNormal(a) && IsNormal(b) && distance < 64 && distance > -64;
 }
 
 }  // namespace extended_detail
@@ -274,30 +280,8 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
   const int u = x.biasedExponent() - kExtendedBias;
-  if (IsNormal(x) & !x.negative() & (u >= 0) & (u < 63)) return RoundToInteger(x.significand, u, status);
+  if (IsNormal(x) && !x.negative() && u >= 0 && u < 63) return RoundToInteger(x.significand, u, status);
   return IntegralToUnsigned(RoundToIntegral(a, status));
-}
-
-[[gnu::always_inline]] inline std::uint64_t MultiplyToUnsigned(Extended a, Extended b, ExtendedStatus& status) {
-  using namespace extended_detail;
-  const ExtendedBits& x = a.bits();
-  const ExtendedBits& y = b.bits();
-  const std::int32_t exponent = x.biasedExponent() + y.biasedExponent() - kExtendedBias;
-  // Two positive normal operands and a product from 1/2 to 2^63 (u = -1..63 after the first
-  // rounding): both roundings in place.
-  if (IsNormal(x) & IsNormal(y) & !(x.negative() | y.negative()) & (exponent >= kExtendedBias - 1) &
-      (exponent <= kExtendedBias + 61)) {
-    const Wide product = Wide{x.significand} * y.significand;
-    const int shift = static_cast<int>(~product >> 127) & 1;
-    std::uint64_t significand = RoundUpper(product << shift, extended_flags::kInexact, status);
-    std::int32_t u = exponent + 1 - shift - kExtendedBias;
-    if (significand == 0) {  // carried past 64 bits: one binade up
-      significand = kIntegerBit;
-      ++u;
-    }
-    return RoundToInteger(significand, u, status);
-  }
-  return RoundToUnsigned(Multiply(a, b, status), status);
 }
 
 }  // namespace velmor

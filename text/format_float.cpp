@@ -49,6 +49,30 @@ struct DecimalForm {
   char digits[kFormDigits] = {};
 };
 
+// For the common magnitudes (about 10^-9 to 10^18), where 10^scale is an exact Extended
+// and one multiplication does it: |x| * 10^scale rounded to 64 bits as Multiply rounds,
+// then to an integer as RoundToIntegral rounds, both by the arithmetic's own RoundUpper, in
+// one pass over the 128-bit product. False, with `s` unset, outside that case.
+bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_t& s) {
+  constexpr int kLargestExactPower = 27;  // 5^27 < 2^63
+  if (scale < 0 || scale > kLargestExactPower || !(bits.significand & kExtendedIntegerBit)) return false;
+  ExtendedStatus ignored;  // the flags of the scaling are of no interest
+  const ExtendedBits& power = kPowersOfTenSmall[scale].bits();
+  const unsigned __int128 product = static_cast<unsigned __int128>(bits.significand) * power.significand;
+  const int shift = static_cast<int>(~product >> 127) & 1;  // normalised: top bit set
+  std::uint64_t rounded = RoundUpper(product << shift, 0, ignored);
+  // The rounded product is rounded * 2^(u - 63).
+  int u = bits.biasedExponent() + power.biasedExponent() - 2 * kExtendedBias + 1 - shift;
+  if (rounded == 0) {  // carried past 64 bits
+    rounded = kExtendedIntegerBit;
+    ++u;
+  }
+  if (u < 0 || u > 63) return false;  // not an integer below 2^64 after all: the general way
+  // Split at the binary point: the integer part in the upper 64 bits, the fraction below.
+  s = u == 63 ? rounded : RoundUpper(static_cast<unsigned __int128>(rounded) << (u + 1), 0, ignored);
+  return true;
+}
+
 // |x| reduced to 18 significant digits: s * 10^(exponent - 18) with 10^17 <= s < 10^18
 // (s may be smaller only below 10^-200); s = 0 for a biased exponent field of 0 (zero,
 // subnormals), which shows as unsigned zero.
@@ -66,15 +90,14 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   int exponent = ((binaryExponent * 19728) >> 16) + 1;
 
   // |x| scaled to 18 digits and rounded to an integer, as ScaleByPowerOfTen and
-  // RoundToIntegral would: for the common magnitudes one multiplication by a power of ten
-  // from the table, both roundings done on the product in hand. Nothing here
-  // can fail: every step stays inside the normal range for every exponent (a test goes
-  // through all of them).
-  ExtendedStatus status;
-  const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
-  const int scale = kFormDigits - exponent;
-  std::uint64_t s = scale > 0 && scale < 32 ? MultiplyToUnsigned(magnitude, kPowersOfTenSmall[scale], status)
-                                            : RoundToUnsigned(ScaleByPowerOfTen(magnitude, scale, status), status);
+  // RoundToIntegral would. Nothing here can fail: every step stays inside the normal range
+  // for every exponent (a test goes through all of them).
+  std::uint64_t s;
+  if (!ScaleByExactPowerAndRound(bits, kFormDigits - exponent, s)) {
+    ExtendedStatus status;
+    const Extended magnitude(ExtendedBits{bits.significand, static_cast<std::uint16_t>(bits.biasedExponent())});
+    s = RoundToUnsigned(ScaleByPowerOfTen(magnitude, kFormDigits - exponent, status), status);
+  }
   // One place too many when the estimate was one too small (about every third value): the
   // division is selected rather than branched to.
   const bool tooLong = s >= kTenTo18;

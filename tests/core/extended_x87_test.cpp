@@ -310,7 +310,7 @@ TEST_F(ExtendedAgainstX87, Compare) {
 // FromInteger and FromUnsigned over the whole 64-bit range (2^63 and up, negative values),
 // IntegralToUnsigned on what RoundToIntegral gives for operands around 2^0..2^66 and on
 // every other kind of operand: the value the x87 stores with fistp, 0 outside 0..2^64.
-// RoundToUnsigned and MultiplyToUnsigned against the steps they stand for.
+// RoundToUnsigned against the two steps it stands for.
 TEST_F(ExtendedAgainstX87, ConversionsWithIntegers) {
   RunPairs("integer", [](Random& r) -> std::string {
     const std::uint64_t value = Significand(r) >> r.Below(64);
@@ -339,18 +339,9 @@ TEST_F(ExtendedAgainstX87, ConversionsWithIntegers) {
     // RoundToUnsigned is the two in one step, with the same flags.
     ExtendedStatus direct;
     const std::uint64_t rounded = RoundToUnsigned(Extended(a), direct);
-    if (rounded != got || direct.flags != status.flags)
-      return "RoundToUnsigned(" + Hex(a) + "): " + std::to_string(rounded) + " flags " + HexFlags(direct.flags) +
-             ", by the two steps " + std::to_string(got) + " flags " + HexFlags(status.flags);
-    // MultiplyToUnsigned is RoundToUnsigned of the product (both checked above), with the
-    // product's exponent around the ends of its own in-place range (1/2 to 2^63).
-    const ExtendedBits factor = Pattern(Significand(r) | kIntegerBit, kExtendedBias + r.Between(-3, 66), r.Percent(10));
-    ExtendedStatus twoSteps, oneStep;
-    const std::uint64_t product = RoundToUnsigned(Multiply(Extended(a), Extended(factor), twoSteps), twoSteps);
-    const std::uint64_t fused = MultiplyToUnsigned(Extended(a), Extended(factor), oneStep);
-    if (fused == product && oneStep.flags == twoSteps.flags) return {};
-    return "MultiplyToUnsigned(" + Hex(a) + ", " + Hex(factor) + "): " + std::to_string(fused) + " flags " +
-           HexFlags(oneStep.flags) + ", by the two steps " + std::to_string(product) + " flags " + HexFlags(twoSteps.flags);
+    if (rounded == got && direct.flags == status.flags) return {};
+    return "RoundToUnsigned(" + Hex(a) + "): " + std::to_string(rounded) + " flags " + HexFlags(direct.flags) +
+           ", by the two steps " + std::to_string(got) + " flags " + HexFlags(status.flags);
   });
 }
 

@@ -8,13 +8,14 @@ run there, and the fault counts as caught when at least one of them fails:
 
   x87      extended_x87_test: every operation against the x87 from random initial flags,
            the integer conversions, the solver's chain step by step
-  fuzz     extended_x87_seed_replay on the seed corpus of the fuzz target
   core     core_tests (worked examples, the GMP model)
+  fuzz     with --fuzz: extended_x87_seed_replay on the seed corpus of the fuzz target
+           (it links every layer, so each fault then rebuilds them all)
 
 The table goes to standard output; the exit status is 1 when a fault went uncaught or no
 longer applies (the code it edits has changed), so that the script is a test of the tests.
 
-  tests/planted_faults/plant_faults.py [--build-dir DIR] [--pairs N] [--jobs N] [fault ...]
+  tests/planted_faults/plant_faults.py [--build-dir DIR] [--pairs N] [--jobs N] [--fuzz] [fault ...]
 """
 import argparse
 import os
@@ -48,10 +49,12 @@ FAULTS = [
      "return RoundUpper(Wide{significand} << (unbiasedExponent + 1), extended_flags::kInexact, status);",
      "return RoundUpper((Wide{significand} << (unbiasedExponent + 1)) | (static_cast<std::uint64_t>(significand << (unbiasedExponent + 1)) == kHalfUnit), extended_flags::kInexact, status);",
      "ties away from zero in RoundToIntegral only"),
-    ("ties-away-division", "core/extended_inline.h",
-     "static_cast<std::uint64_t>((remainder != 0) & (remainder != rest));",
-     "static_cast<std::uint64_t>(remainder != 0);",
-     "a remainder of exactly half the divisor taken as more than half"),
+    # A tie in the division itself cannot be planted: the quotient of two 64-bit
+    # significands is never exactly halfway (see DivideSignificands).
+    ("division-half-dropped", "core/extended_inline.h",
+     "static_cast<std::uint64_t>(remainder > rest) * kHalfUnit",
+     "static_cast<std::uint64_t>(remainder > y) * kHalfUnit",
+     "the division's remainder above half the divisor taken as below it"),
     ("inexact-on-round-bit", "core/extended_inline.h",
      "const std::uint64_t inexact = (dropped | (0 - dropped)) >> 63;",
      "const std::uint64_t inexact = dropped >> 63;",
@@ -86,7 +89,7 @@ FAULTS = [
      "FromUnsigned wrong from 2^63 up"),
 ]
 
-TARGETS = ["extended_x87_test", "extended_x87_seed_replay", "core_tests"]
+TARGETS = ["extended_x87_test", "core_tests"]
 
 
 def run(command, **kwargs):
@@ -101,7 +104,7 @@ def copy_sources(destination):
         shutil.copy2(os.path.join(ROOT, name), target)
 
 
-def checks(source, build, pairs):
+def checks(source, build, pairs, fuzz):
     """Each comparison's name and whether it failed."""
     environment = dict(os.environ, VELMOR_X87_PAIRS=str(pairs), VELMOR_X87_SOLVER_RUNS=str(pairs))
     results = {}
@@ -109,11 +112,12 @@ def checks(source, build, pairs):
     failed = sorted({line.split()[3].split(".")[-1] for line in x87.stdout.splitlines()
                      if line.startswith("[  FAILED  ]") and "." in line})
     results["x87"] = (x87.returncode != 0, ",".join(failed))
-    fuzz = run([os.path.join(build, "tests/fuzz/extended_x87_seed_replay"),
-                os.path.join(source, "tests/fuzz/corpus/extended_x87")])
-    results["fuzz"] = (fuzz.returncode != 0, "")
     core = run([os.path.join(build, "tests/core/core_tests"), "--gtest_brief=1"])
     results["core"] = (core.returncode != 0, "")
+    if fuzz:
+        replay = run([os.path.join(build, "tests/fuzz/extended_x87_seed_replay"),
+                      os.path.join(source, "tests/fuzz/corpus/extended_x87")])
+        results["fuzz"] = (replay.returncode != 0, "")
     return results
 
 
@@ -122,6 +126,7 @@ def main():
     parser.add_argument("--build-dir", help="scratch folder (default: a temporary one)")
     parser.add_argument("--pairs", type=int, default=1000000, help="x87 pairs per operation and chain runs")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--fuzz", action="store_true", help="also replay the fuzz target's seeds")
     parser.add_argument("faults", nargs="*", help="names of faults to plant (default: all)")
     options = parser.parse_args()
     chosen = [f for f in FAULTS if not options.faults or f[0] in options.faults]
@@ -135,21 +140,23 @@ def main():
     if configure.returncode != 0:
         sys.exit("plant_faults.py: configuring failed:\n" + configure.stdout)
 
+    targets = TARGETS + (["extended_x87_seed_replay"] if options.fuzz else [])
+
     def build_targets():
-        return run(["cmake", "--build", build, "-j", str(options.jobs), "--target", *TARGETS])
+        return run(["cmake", "--build", build, "-j", str(options.jobs), "--target", *targets])
 
     # The unchanged code first: every comparison must pass, or the table means nothing.
-    if build_targets().returncode != 0 or any(failed for failed, _ in checks(source, build, options.pairs).values()):
+    if build_targets().returncode != 0 or any(failed for failed, _ in checks(source, build, options.pairs, options.fuzz).values()):
         sys.exit("plant_faults.py: the comparisons fail without any fault planted")
 
-    print(f"{'fault':32} {'x87':5} {'fuzz':5} {'core':5} {'result':9} x87 tests that failed")
+    print(f"{'fault':32} {'x87':5} {'core':5} {'fuzz':5} {'result':9} x87 tests that failed")
     uncaught = 0
     for name, path, original, faulty, what in chosen:
         file = os.path.join(source, path)
         with open(file) as f:
             text = f.read()
         if text.count(original) != 1:
-            print(f"{name:32} {'':5} {'':5} {'':5} {'STALE':9} the code it edits has changed ({path})")
+            print(f"{name:32} {'':5} {'':5} {'':5} {'STALE':9} the code it edits has changed ({path})", flush=True)
             uncaught += 1
             continue
         with open(file, "w") as f:
@@ -159,7 +166,7 @@ def main():
         if built.returncode != 0:
             result, marks, failed = "NO BUILD", {}, ""
         else:
-            marks = checks(source, build, options.pairs)
+            marks = checks(source, build, options.pairs, options.fuzz)
             caught = any(failed for failed, _ in marks.values())
             result = "caught" if caught else "MISSED"
             failed = marks["x87"][1]
@@ -168,7 +175,7 @@ def main():
         if result != "caught":
             uncaught += 1
         mark = lambda key: ("fails" if marks[key][0] else "-") if key in marks else ""
-        print(f"{name:32} {mark('x87'):5} {mark('fuzz'):5} {mark('core'):5} {result:9} {failed}"
+        print(f"{name:32} {mark('x87'):5} {mark('core'):5} {mark('fuzz'):5} {result:9} {failed}"
               f"  [{time.time() - started:.0f} s: {what}]", flush=True)
     build_targets()  # leaves the scratch build as the sources are
     sys.exit(1 if uncaught else 0)
