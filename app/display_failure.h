@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A start without a display. Qt ends the process by abort() with an English message when it
 // cannot open its window system; while the application object is created, Qt's messages are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry sequence: settings, the application object, the main window, the loop.
 #include "app/display_failure.h"
 #include "app/program_identity.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM (log-off, shutdown, the session manager's end, kill) and SIGHUP (the terminal
 // closing) end the program silently through Halt with exit code 0.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs shared by the benchmarks: fixed pseudo-random mixes, the same for both sides of
 // every comparison, and the start-up that every benchmark program runs.
 #pragma once

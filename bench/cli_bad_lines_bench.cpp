@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli's whole path (reading, splitting, answering, writing) on a million lines of
 // one kind, each bad kind paired with the valid lines it must keep pace with: a bad line may

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Throughput of `velmor-cli solve` on ordinary equations, from a file and through a pipe.
 #
 #   bench/cli_throughput.sh [-n lines] [-r runs] [velmor-cli [other-velmor-cli ...]]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatFloat("0.0000") against snprintf("%.4Lf") on the same values (target: at most 0.2x
 // the time of snprintf). FormatFourDecimals is the same conversion into a text held in
 // place, as the solve command uses it.

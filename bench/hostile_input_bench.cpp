@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToFloat on texts of 10^5 and 10^6 characters: the time must grow linearly with the
 // length (no quadratic copies; the 4096-character message rule holds for the long failures).
 // Compare the two sizes of each shape: the "ns_per_char" counter stays about the same, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each speed benchmark against its peer, as a ratio of CPU times (median of five runs),
 # beside the ratio it must not exceed.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToFloat against strtold on the same texts (target: at most 0.5x the time of strtold).
 #include <cstdlib>
 

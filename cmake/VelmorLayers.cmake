@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the source tree as walls in the build.
 #

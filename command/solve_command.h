@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solve command without the window: what "Lösung" computes and which texts it shows.
 //
 // Kept free of Qt so that the window and velmor-cli run the very same steps.

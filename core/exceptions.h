@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failure classes. Every failure carries a German message text that the error box shows.
 #pragma once
 

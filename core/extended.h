@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended: the 80-bit double-extended format in which all arithmetic runs, computed in
 // integers.
 //

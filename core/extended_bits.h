@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The byte layout of an Extended and its sticky flags: all that code outside the arithmetic
 // (the exact model in the tests among it) needs to know of the format.

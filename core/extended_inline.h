@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The inline parts of Extended (core/extended.h): the one rounding that every operation
 // ends in, and the operations' fast paths for two normal operands. Every other operand

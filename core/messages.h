@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German message texts of the failures, as stored; the error box adds the full stop.
 #pragma once
 

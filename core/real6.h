@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real6: the six-byte real in which the solver stores every value.
 //
 // Taken as one 48-bit integer stored least significant byte first:

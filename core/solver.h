@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic solver: a*x^2 + b*x + c = 0 through the reduced equation x^2 + p*x + q = 0.
 //
 // Every intermediate value is stored as a Real6 and read back from there; the places of the

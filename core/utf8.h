@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 helpers: texts are UTF-8 strings, and limits count characters, not bytes.
 #pragma once
 

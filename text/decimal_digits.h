@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal digits of integers, for writing numbers: counts, divisions by powers of ten and
 // digits, each without a branch on the value where the value is as good as random.
 #pragma once

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes powers_of_ten.inc: the Extended nearest to each power of ten that the scaling uses.
 
 Python's integers are exact, so each power is computed exactly and rounded once to a 64-bit

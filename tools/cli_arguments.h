@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of velmor-cli:
 //   velmor-cli solve  [--separator C] [--naive-roots] [--values] [FILE...]
 //   velmor-cli read   [--separator C] [FILE...]

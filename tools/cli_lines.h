@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One input line in, one output line out: the work of each velmor-cli subcommand, without
 // any input or output of its own, so that tests and fuzzers can call it directly.
 //

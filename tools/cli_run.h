@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli as a whole, without being a process of its own: the command line, the inputs in
 // turn, the answers, the reports and the exit code. main() calls it with the standard files;
 // tests call it with files of their own and with failing system calls.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of velmor-cli that are its own (the solve command's texts come from the window's
 // command): field names of the output lines, the refusals of malformed lines, usage and
 // help, and the reports of files that fail.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Echoed texts in velmor-cli's output, written so that they can break neither a line nor a
 // field, and can be read back unambiguously.
 //

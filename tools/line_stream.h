@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streaming lines from input files to one output file, in large blocks.
 //
 // Input is read in blocks and split into lines. A line ends with "\n", or with "\r\n": a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A line too long to hold, taken piece by piece and given back as a line that each
 // subcommand answers exactly as it would answer the whole line.

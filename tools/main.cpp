@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli: the window's computations for scripts, one output line per input line.
 #include <clocale>
 #include <string_view>

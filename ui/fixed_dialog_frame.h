@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the program's boxes: a title bar with a close button and nothing else.
 #pragma once

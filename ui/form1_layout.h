@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the main window as data: the window's own properties and one row for each
 // of its 21 controls. Positions and sizes are pixels at 96 pixels per inch, relative to the
 // client area.

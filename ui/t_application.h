@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the program's title, its main form, the message loop, and the
 // guard in which every event is handled.
 #pragma once

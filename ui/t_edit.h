@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A single-line edit whose whole text is selected when it is entered by keyboard, whose
 // keypad decimal key types the user's decimal symbol, and which types nothing for Alt+letter.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level form: a client area on which controls are placed at fixed pixel positions,
 // with scroll bars that appear when the client area is smaller than the controls reach.
 #pragma once

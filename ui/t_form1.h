@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "Quadratische Gleichung": three coefficient fields, four result texts and
 // the buttons "Lösung", "Neue Rechnung" and "Ende".
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text that sizes itself to its text and never takes the focus. A label made
 // selectable lets the mouse select its text, which Ctrl+C or its context menu copies.
 #pragma once

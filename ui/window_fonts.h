@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the main window, chosen in this one place.
 //
 // The layout was designed for an 11-pixel sans-serif font whose text height is 13 pixels.

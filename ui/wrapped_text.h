@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain text that wraps at spaces, and anywhere inside a word too long for a line, so that
 // every character of it is drawn within its width.
 #pragma once

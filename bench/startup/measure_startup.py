@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of velmor against a minimal Qt Widgets program.
 
 The programs are started in turn, in the same run, with the shown-probe plugin loaded: it

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick with velmor's controls: one window with the same 21 controls (15 labels with
 // the same texts, 3 fields, 3 buttons) at the same places, in plain Qt, without anything of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick: one window with a text field and a button, the least a program pays to
 // draw text and take input (font database, style), without anything of velmor.
 #include <QApplication>

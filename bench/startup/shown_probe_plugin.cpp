@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a program as a Qt generic plugin (QT_QPA_GENERIC_PLUGINS=velmorshownprobe:<file>):
 // when the first top-level window is exposed on screen, writes the CLOCK_MONOTONIC time in
 // nanoseconds to <file> and closes that window, which ends either program normally.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C-library peer of `velmor-cli solve`: the same line loop (blocks of 1 MiB read, lines
 // split at "\n", output gathered and written in blocks of 1 MiB), the same input and the
 // same shape of output, but every number read with strtold, solved with the textbook formula

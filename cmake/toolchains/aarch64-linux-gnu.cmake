@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux on a Debian x86-64 machine:
 #   bash scripts/install-deps --aarch64
 #   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake \

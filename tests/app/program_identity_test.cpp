@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's identity on the desktop: one application id for the data files and the
 // window, and the icon on the main window and on every box.
 #include <QFile>

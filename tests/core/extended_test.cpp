@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked examples of Extended, on every processor (the x87 comparison runs on x86-64 only).
 #include <gtest/gtest.h>
 

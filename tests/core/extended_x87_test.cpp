@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended against the x87: every operation, all ten bytes of the result and the six sticky
 // flags, on operands drawn to hit the edges (ties and near-ties, cancellation, subnormal
 // results, the largest finite value, zeros of both signs, infinities, NaNs, unnormals,

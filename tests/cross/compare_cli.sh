@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of velmor-cli on the fixed corpus in corpus/ and fails unless they print
 # the same bytes: standard output, standard error and exit code, for every subcommand, both
 # decimal symbols, --values and --naive-roots.

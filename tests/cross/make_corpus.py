@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fixed corpus on which velmor-cli built for two processors must agree byte for
 byte (compare_cli.sh). The files are committed; run this only to change them:
 

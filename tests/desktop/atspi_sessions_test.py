@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays sessions on the real window, on a virtual display, through the accessibility
 interface (AT-SPI), once under German settings (decimal comma) and once in the C locale.
 

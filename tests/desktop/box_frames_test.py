@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The hint box and the error box as a window manager frames them, on a virtual display,
 under openbox and under xfwm4 (each that is installed).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for one test run: an X server without a screen (Xvfb), a D-Bus
 session bus whose activation starts the accessibility bus and its registry, and the
 processes the test starts on it.

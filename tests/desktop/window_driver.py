@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The running window as assistive technology sees it, over AT-SPI. Import this module
 only once the desktop's buses are set in the environment.
 

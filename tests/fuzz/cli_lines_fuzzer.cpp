@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli's line handling on arbitrary bytes: invalid UTF-8, NUL bytes, control
 // characters, very long lines. Byte 0 picks the subcommand, its options and the separator;
 // the rest is split into lines at "\n" as the tool splits its input.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended against the x87 on arbitrary 20-byte operand pairs (x86-64 only): every
 // operation on the pair (both orders for the binary ones) must give the same ten bytes and
 // the same six flags. Bytes 0-9 are the first operand, 10-19 the second, each significand

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatFloat("0.0000") on arbitrary ten-byte patterns, unnormals and pseudo-denormals
 // included. Checked: no more than 24 characters, only the characters the picture can write,
 // and the text exactly the model's.

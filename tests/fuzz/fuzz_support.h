@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: stopping with a readable report when a property fails.
 #pragma once
 

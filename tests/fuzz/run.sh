@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in their own build directory and runs each for a
 # bounded time on a copy of its seed corpus. Exits non-zero on any finding.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks on every file of the given directories, without libFuzzer:
 // the seed corpus (and any finding saved beside it) becomes a regression test of the
 // normal build.

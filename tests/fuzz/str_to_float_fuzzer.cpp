@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToFloat on arbitrary bytes. Byte 0 picks the separator (bits 0-2), the x87 control word
 // in force (bits 3-5) and whether x87 flags are pending before the call (bit 7); the rest is
 // the text. Checked: the result or the message is exactly the model's, whatever the x87 is

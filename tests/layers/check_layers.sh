@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source of a layer includes a layer above it or beside it, includes by a path
 # that climbs out of its folder, or (core/, text/, command/) includes a header of the

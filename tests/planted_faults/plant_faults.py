@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plants faults in Extended one at a time and shows that the comparisons catch each.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact model of Extended arithmetic for the comparison tests.
 //
 // Every operation computes its result exactly (GMP rationals) and rounds it once to a 64-bit

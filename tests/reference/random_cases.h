@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random cases for the comparisons: each case draws from its own generator, derived
 // from the run's seed, the group's name and the case number, so any one case can be replayed
 // alone (VELMOR_REFERENCE_SEED and VELMOR_REFERENCE_CASE).

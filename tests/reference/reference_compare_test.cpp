@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Production against the exact model on seeded random samples.
 //
 // Environment: VELMOR_REFERENCE_SEED (default 1), VELMOR_REFERENCE_SCALE (a factor on every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact model checked against the worked examples of the number rules, so that the
 // comparisons with production rest on a model that is right on its own.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the six-byte real: exact widening and the rounding narrowing.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads velmor-cli's escaped message text back, for the tests and the fuzzer that check the
 // escaping. Strict: false for anything the escaping never writes (a control character, a
 // lone backslash, an unknown or upper-case escape, a \x for a character with a letter of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers to write Extended values exactly in tests, on every processor: values are written
 // as exact rationals (GMP) and rounded once to the nearest Extended.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 unit as a second, independent oracle for Extended (x86-64 tests only).
 //
 // Each operation runs one x87 instruction on the ten bytes given, under the control word

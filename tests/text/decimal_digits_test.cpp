@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit helpers against plain decimal arithmetic: std::to_string for digits and counts,
 // the processor's division for the reciprocal divisions. Each helper is checked where its
 // shortcut could go wrong: at powers of ten and of two, at the lane limits of the word

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of velmor-cli: what is accepted, and what is a usage error.
 #include "tools/cli_arguments.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real velmor-cli, run as a process: its contract on standard input, output, error and
 // exit code.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line work of velmor-cli: one input line in, one output line out.
 #include "tools/cli_lines.h"
 

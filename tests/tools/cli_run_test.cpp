@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmor-cli as a whole, run in the test's process with failing reads and writes: every
 // finished line is written before the failure is reported, and the exit code is 1.
 #include "tools/cli_run.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Echoed texts in velmor-cli's output: escaped so that they break no line or field, and so
 // that they read back unambiguously.
 #include "tools/escape.h"

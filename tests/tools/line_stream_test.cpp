@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a stream into lines and writing one output line for each, whatever the block
 // boundaries.
 #include "tools/line_stream.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks one block from a function named like glibc's frame that LSan reports for the
 // LOCPATH leak, under either of its two names, so that the suppression file can be
 // proven against both.

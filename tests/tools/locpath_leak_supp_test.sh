@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The LOCPATH suppression must hold however the glibc frame is symbolised. For each
 # name, the probe's leak is reported under that name without the file and is
 # suppressed with it.

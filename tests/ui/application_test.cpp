@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title rule, the message guard, which failures are shown in
 // which box, and re-reading the number settings on a change of settings.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Lösung" and "Neue Rechnung" on the real window: every path of the solve command, with
 // what it shows in which box and what it leaves in the fields and the stored values.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing and copying in the main window: the fields' context menu works on the user's
 // selection, the keypad's decimal key types the decimal symbol, and the result texts can be
 // selected with the mouse and copied without taking the focus.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test driver loaded into the real velmor executable as a Qt generic plugin
 // (QT_QPA_GENERIC_PLUGINS=velmorenddriver:<way>). Once the main window is shown it ends the
 // program one way, exactly as a user or the session would:

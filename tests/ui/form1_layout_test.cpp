@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window against its layout table: kinds, places, texts, fonts, tab order, names
 // for assistive technology, label sizing and scroll bars.
 #include <QAccessible>

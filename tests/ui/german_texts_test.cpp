@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under German settings every text a user meets is German, Qt's own included: the menus of
 // the fields, of the result texts and of the scroll bars, with the key names in them.

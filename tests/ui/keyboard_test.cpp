@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rules of the main window: where the focus starts and how it moves, what
 // Enter and Esc do, and what is selected when a field is entered.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint box (geometry from its formulas, ways of closing), the error box (text, caption,
 // full-stop rule) and the text of the last-resort box.
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways to end the program, each in the real velmor executable in a child process: every
 // one ends it with exit code 0 and prints nothing. A start without a display ends it with
 // exit code 1 and a German report on standard error.

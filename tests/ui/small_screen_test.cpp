@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows stay on a small screen. The main window lands at its designed place where that
 // fits, and is moved, never resized, just far enough into the screen's free area where it does
 // not; an error box too long for the screen scrolls. Run on a 1280 × 1024 screen at scale

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a main that creates our application object, and a
 // handler that answers the modal boxes a command opens.
 #pragma once
