@@ -76,10 +76,8 @@ void TApplication::AdoptForm(QWidget* form) {
 }
 
 void TApplication::Run() {
-  running_ = true;
   if (mainForm_) mainForm_->show();
   exec();
-  running_ = false;
 }
 
 void TApplication::Terminate() { quit(); }

@@ -57,7 +57,6 @@ class TApplication : public QApplication {
   // Qt's translation for the user's language, installed at creation; nullptr if none.
   QTranslator* QtTranslation() const { return qtTranslation_; }
   QWidget* MainForm() const { return mainForm_; }
-  bool Running() const { return running_; }
 
   // Shows the failure in flight (an EAbort shows nothing) and returns normally; to be called
   // while a failure is being handled.
@@ -87,7 +86,6 @@ class TApplication : public QApplication {
   QString title_;
   QTranslator* qtTranslation_ = nullptr;
   QWidget* mainForm_ = nullptr;
-  bool running_ = false;
 };
 
 // The one application object, created by the entry sequence.
