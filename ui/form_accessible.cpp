@@ -4,10 +4,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
+#include "ui/t_button.h"
+#include "ui/t_edit.h"
 #include "ui/t_form.h"
 #include "ui/t_label.h"
 
@@ -129,8 +133,76 @@ class LabelText : public QAccessibleWidget, public QAccessibleTextInterface {
   TLabel* Label() const { return static_cast<TLabel*>(widget()); }
 };
 
+// The frame a control of a form is shown in, or none for a control of another window.
+QAccessibleInterface* FrameOf(QWidget* control) {
+  if (qobject_cast<TForm*>(control->window())) return QAccessible::queryAccessibleInterface(control->window());
+  return nullptr;
+}
+
+// A field or a button as the toolkit presents it (role, states, text, actions, relations),
+// with the frame as its parent: going up from a control a screen reader meets the frame, as
+// the frame lists the control among its children, not the scrolling parts in between.
+class ControlInFrame : public QAccessibleInterface {
+ public:
+  ControlInFrame(QWidget* control, QAccessibleInterface* own)
+      : control_(control), own_(own), ownId_(QAccessible::uniqueId(own)) {}
+
+  // The toolkit's interface stays registered under its own id; it goes with this one.
+  ~ControlInFrame() override {
+    if (QCoreApplication::instance() && QAccessible::accessibleInterface(ownId_) == own_)
+      QAccessible::deleteAccessibleInterface(ownId_);
+  }
+
+  QAccessibleInterface* parent() const override {
+    if (control_) {
+      if (QAccessibleInterface* frame = FrameOf(control_)) return frame;
+    }
+    return own_->parent();
+  }
+
+  bool isValid() const override { return control_ && own_->isValid(); }
+  QObject* object() const override { return control_; }
+  QWindow* window() const override { return own_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    return own_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return own_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return own_->childAt(x, y); }
+  QAccessibleInterface* child(int index) const override { return own_->child(index); }
+  int childCount() const override { return own_->childCount(); }
+  int indexOfChild(const QAccessibleInterface* child) const override { return own_->indexOfChild(child); }
+  QString text(QAccessible::Text t) const override { return own_->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override { own_->setText(t, text); }
+  QRect rect() const override { return own_->rect(); }
+  QAccessible::Role role() const override { return own_->role(); }
+  QAccessible::State state() const override { return own_->state(); }
+  QColor foregroundColor() const override { return own_->foregroundColor(); }
+  QColor backgroundColor() const override { return own_->backgroundColor(); }
+  void* interface_cast(QAccessible::InterfaceType type) override { return own_->interface_cast(type); }
+  void virtual_hook(int id, void* data) override { own_->virtual_hook(id, data); }
+
+ private:
+  QPointer<QWidget> control_;
+  QAccessibleInterface* own_;
+  QAccessible::Id ownId_;
+};
+
+// While the toolkit's own interface for a control is being made, the factory stands aside.
+bool makingOwnInterface = false;
+
+QAccessibleInterface* WrapControl(QWidget* control) {
+  if (makingOwnInterface) return nullptr;
+  makingOwnInterface = true;
+  QAccessibleInterface* own = QAccessible::queryAccessibleInterface(control);
+  makingOwnInterface = false;
+  return own ? new ControlInFrame(control, own) : nullptr;
+}
+
 QAccessibleInterface* FormFactory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
+  if (className == QLatin1String(TEdit::staticMetaObject.className()) ||
+      className == QLatin1String(TButton::staticMetaObject.className()))
+    return WrapControl(static_cast<QWidget*>(object));
   if (className == QLatin1String(TForm::staticMetaObject.className()))
     return new FormFrame(static_cast<TForm*>(object));
   if (className == QLatin1String(TLabel::staticMetaObject.className()))

@@ -176,6 +176,16 @@ class WindowDriver:
         for name, result in self.results.items():
             if result.parent is None or result.parent.name != WINDOW_TITLE:
                 raise StepFailure(f"result text '{name}' has no way up to the frame")
+        # Going up from a field or a button leads straight to the frame, the same object
+        # whose children they are: no nameless level in between.
+        for kind, control in ([("field " + n, f) for n, f in self.fields.items()]
+                              + [(f"button '{c}'", self.button(c)) for c in ("Lösung", "Neue Rechnung", "Ende")]):
+            parent = control.parent
+            if parent is None or (parent.getRoleName(), parent.name) != ("frame", WINDOW_TITLE) or parent != self.window:
+                found = None if parent is None else (parent.getRoleName(), parent.name)
+                raise StepFailure(f"the parent of {kind} is {found}, not the frame '{WINDOW_TITLE}'")
+            if control.getIndexInParent() < 0 or parent[control.getIndexInParent()] != control:
+                raise StepFailure(f"{kind} is not found at its own index in the frame")
 
     def wait_for_box(self):
         def one_box():
