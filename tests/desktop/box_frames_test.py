@@ -119,6 +119,17 @@ def check_frame(env, wm, kind, box, main):
             raise StepFailure(f"{wm} allows {action} on the {kind}")
 
 
+def check_size_kept(env, wm, kind, box):
+    """A request to make the box larger (as a resize by the frame would be) is refused: the
+    window manager keeps its fixed size."""
+    (_, _, width, height), _ = geometry(env, box)
+    run(["xdotool", "windowsize", str(box), str(width + 120), str(height + 80)], env)
+    time.sleep(0.5)
+    (_, _, after_width, after_height), _ = geometry(env, box)
+    if (after_width, after_height) != (width, height):
+        raise StepFailure(f"{wm} resized the {kind} from {width} x {height} to {after_width} x {after_height}")
+
+
 def check_centred_by_own_frame(env, wm, box):
     (x, y, width, height), _ = geometry(env, box)
     left, right, top, bottom = numbers(prop(env, box, "_NET_FRAME_EXTENTS"))
@@ -212,6 +223,7 @@ def play(desktop, wm, program_path, shots):
         time.sleep(0.5)  # framed and placed
         screenshot(env, os.path.join(shots, f"{wm}-hint-box.png"))
         check_frame(env, wm, "hint box", box, main)
+        check_size_kept(env, wm, "hint box", box)
         check_centred_by_own_frame(env, wm, box)
         check_minimised_box_returns(env, wm, box, main)
         run(["xdotool", "key", "Return"], env)
@@ -223,6 +235,7 @@ def play(desktop, wm, program_path, shots):
         time.sleep(0.5)
         screenshot(env, os.path.join(shots, f"{wm}-error-box.png"))
         check_frame(env, wm, "error box", box, main)
+        check_size_kept(env, wm, "error box", box)
         check_minimised_box_returns(env, wm, box, main)
         run(["xdotool", "key", "Return"], env)
         wait_for(lambda: not shown_box(env), TIMEOUT, lambda: f"{wm}: the error box did not close on Enter")
