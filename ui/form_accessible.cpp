@@ -139,7 +139,7 @@ QAccessibleInterface* FrameOf(QWidget* control) {
   return nullptr;
 }
 
-// A field or a button as the toolkit presents it (role, states, text, actions, relations),
+// A field, a button or a scroll bar of the window as the toolkit presents it (role, states, text, actions, relations),
 // with the frame as its parent: going up from a control a screen reader meets the frame, as
 // the frame lists the control among its children, not the scrolling parts in between.
 class ControlInFrame : public QAccessibleInterface {
@@ -203,6 +203,11 @@ QAccessibleInterface* FormFactory(const QString& className, QObject* object) {
   if (className == QLatin1String(TEdit::staticMetaObject.className()) ||
       className == QLatin1String(TButton::staticMetaObject.className()))
     return WrapControl(static_cast<QWidget*>(object));
+  if (className == QLatin1String(QScrollBar::staticMetaObject.className())) {
+    auto* bar = static_cast<QScrollBar*>(object);
+    auto* form = qobject_cast<TForm*>(bar->window());
+    if (form && (bar == form->horizontalScrollBar() || bar == form->verticalScrollBar())) return WrapControl(bar);
+  }
   if (className == QLatin1String(TForm::staticMetaObject.className()))
     return new FormFrame(static_cast<TForm*>(object));
   if (className == QLatin1String(TLabel::staticMetaObject.className()))

@@ -187,6 +187,23 @@ class Form1LayoutTest : public QObject {
     }
     for (QWidget* control : form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       QVERIFY2(children.contains(control), qPrintable(control->objectName()));
+    // Going up from each control leads to the same frame, with no level in between.
+    for (int i = 0; i < frame->childCount(); ++i)
+      QVERIFY2(frame->child(i)->parent() == frame, qPrintable(frame->child(i)->object()->objectName()));
+    // Fields and buttons keep what the toolkit gives them: role, editable text, the press.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->Edit2);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->object(), form->Edit2);
+    QVERIFY(field->editableTextInterface());
+    const QString typed = form->Edit2->text();
+    field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(), QStringLiteral("-3,5"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("-3,5"));
+    form->Edit2->setText(typed);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->Button2);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), form->Button2->text());
+    QVERIFY(button->actionInterface());
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     // Each field is labelled by its caption.
     const std::pair<TEdit*, TLabel*> captions[] = {
