@@ -113,6 +113,8 @@ def check_frame(env, wm, kind, box, main):
     maximum = re.search(r"maximum size: (\d+) by (\d+)", hints)
     if not minimum or not maximum or minimum.groups() != maximum.groups():
         raise StepFailure(f"{wm}: the {kind}'s size is not fixed: {hints.strip()}")
+    # What the window manager made of the hints. Openbox 3.6 keeps a maximise button in the
+    # title bar of any window, fixed ones too; it does nothing there, and these actions say so.
     actions = prop(env, box, "_NET_WM_ALLOWED_ACTIONS") or ""
     for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
         if action in actions:
