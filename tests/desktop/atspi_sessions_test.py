@@ -4,12 +4,11 @@
 """Plays sessions on the real window, on a virtual display, through the accessibility
 interface (AT-SPI), once under German settings (decimal comma) and once in the C locale.
 
-The sessions are the shared session table (tests/sessions/sessions.tsv), its texts those of
-the program's text table as velmor_texts_json writes it. Each session starts the program,
-types into the fields, presses the buttons, reads the four result texts, reads and closes the
-hint box and the error box, and ends with "Ende" and exit code 0.
+Each session starts the program, types into the fields, presses the buttons, reads the four
+result texts, reads and closes the hint box and the error box, and ends with "Ende" and
+exit code 0. The expected texts are this table's own, worked out by hand.
 
-Usage: atspi_sessions_test.py PATH_TO_VELMOR SESSIONS_TSV TEXTS_JSON_TOOL
+Usage: atspi_sessions_test.py PATH_TO_VELMOR
 Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
 77: a tool is not installed (Xvfb, D-Bus, the AT-SPI bindings, the German locale source).
 """
@@ -26,21 +25,29 @@ from dataclasses import dataclass, field
 sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.stdout.reconfigure(line_buffering=True)  # progress shows as it happens
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sessions"))
 
 from virtual_desktop import DesktopError, MissingTool, VirtualDesktop  # noqa: E402
 from waiting import StepFailure, wait_for  # noqa: E402
-import session_table  # noqa: E402
 
 SKIPPED = 77
 STEP_TIMEOUT = 10  # seconds for one condition; a whole run takes a few seconds per session
 RUN_DEADLINE = 110  # seconds for every session of both locales
 
-# The texts the steps meet, from the text table (use_texts).
-SOLVE = NEW = END = ERROR_MARK = OK = None
+SOLVE, NEW, END = "Lösung", "Neue Rechnung", "Ende"
+TWO = "genau 2 Lösungen"
+DOUBLE = "genau 1 Lösung (doppelte Nullstelle!)"
+NONE = "keine Lösung"
+ZERO_TEXT = "a muss ungleich Null sein!"      # the text of a is "0"
+ZERO_STORED = "a muss ungleich Null sein!!"   # a is stored as zero
+ERROR_MARK = "Fehler"
+OVERFLOW = "Überlauf bei Fließkommaoperation."
 # The boxes carry the program's title, made from its file name "velmor".
 BOX_CAPTION = "velmor"
 ESCAPE_KEYSYM = 0xFF1B
+
+
+def not_a_number(text):
+    return f"'{text}' ist kein gültiger Fließkommawert."
 
 
 # Steps. Each runs against a WindowDriver and raises StepFailure when it sees otherwise.
@@ -81,18 +88,8 @@ class Solve:
 
 
 # How each box presents itself: the hint box is a plain dialog without an icon, the error
-# box an alert with the error icon, which says "Fehler" (use_texts).
-BOX_KINDS = {}
-
-
-def use_texts(texts):
-    """Takes the buttons' captions, the mark of a refused a and the boxes' texts from the
-    text table."""
-    global SOLVE, NEW, END, ERROR_MARK, OK
-    SOLVE, NEW, END = (texts[f"window_texts::{name}"] for name in ("kSolve", "kNewCalculation", "kEnd"))
-    ERROR_MARK = texts["command_texts::kErrorMark"]
-    OK = texts["box_texts::kOk"]
-    BOX_KINDS.update({"hint box": ("dialog", []), "error box": ("alert", [texts["box_texts::kErrorIconName"]])})
+# box an alert with the error icon, which says "Fehler".
+BOX_KINDS = {"hint box": ("dialog", []), "error box": ("alert", ["Fehler"])}
 
 
 def _read_box(window, text, kind):
@@ -126,7 +123,7 @@ class Hint:
     """Presses "Lösung", reads the hint box, presses the buttons `behind` it, closes it (by
     its "OK" or by Esc) and sees a marked "Fehler"."""
     text: str
-    close: str = "OK"  # the caption of its button, or "Esc"
+    close: str = "OK"
     behind: tuple = ()
 
     def run(self, window, program):
@@ -217,24 +214,81 @@ class Session:
     steps: list = field(default_factory=list)
 
 
-def sessions(table, texts, sep):
-    """The sessions of the shared table with `sep` as the decimal symbol, as steps to run."""
-    def step(entry):
-        if entry.kind == "type":
-            return Type(**entry.options)
-        if entry.kind == "solve":
-            return Solve(*entry.fields)
-        if entry.kind == "screen":
-            return Screen(*entry.fields)
-        if entry.kind in ("hint", "error"):
-            by_button = entry.options["close"] == "OK"
-            behind = tuple(entry.options["behind"])
-            if entry.kind == "hint":
-                return Hint(entry.fields[0], close=OK if by_button else "Esc", behind=behind)
-            return Error(entry.fields[0], close="button" if by_button else "Esc", behind=behind)
-        return {"empty": EMPTY, "tree": Tree(), "new": NewCalculation(), "end": End()}[entry.kind]
+def sessions(sep):
+    """The table. `n` writes a number with the locale's decimal symbol."""
+    def n(text):
+        return text.replace(".", sep)
 
-    return [Session(s.name, [step(entry) for entry in s.steps]) for s in session_table.read(table, texts, sep)]
+    table = [
+        Session("results of every kind, one after another, then a new calculation", [
+            EMPTY,
+            Tree(),
+            Type(a="1", b="-3", c="2"),
+            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(b="2", c="1"),
+            Solve(n("0.0000"), n("-1.0000"), n("-1.0000"), DOUBLE),
+            Type(b="0"),
+            # No roots: the roots of the earlier equation do not stay beside the verdict.
+            Solve(n("-1.0000"), "", "", NONE),
+            Screen("1", "0", "1", n("-1.0000"), "", "", NONE),
+            Type(a=n("0.5"), b=n("-1.25"), c=n("0.5")),
+            Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
+            Type(a="3", b="-1", c="0"),
+            Solve(n("0.0278"), n("0.3333"), n("0.0000"), TWO),
+            NewCalculation(),
+            End(),
+        ]),
+        Session("failures after a success keep the results", [
+            Type(a="1", b="1", c="-6"),
+            Solve(n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            Type(b="abc"),
+            Error(not_a_number("abc")),
+            Screen("1", "abc", "-6", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            # p = 2.7e19: its square overflows the stored discriminant.
+            Type(b="27000000000000000000", c="0"),
+            Error(OVERFLOW),
+            Screen("1", "27000000000000000000", "0", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
+            # The first failing field decides: a too large to store, b no number.
+            Type(a="1e39", b="x"),
+            Error(OVERFLOW, close="Esc"),
+            Type(a=" 2 ", b="-4", c="2"),
+            Solve(n("0.0000"), n("1.0000"), n("1.0000"), DOUBLE),
+            End(),
+        ]),
+        Session("hints after results, then the marked field itself fails", [
+            Type(a="1", b="-3", c="2"),
+            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(a="0"),
+            # While a box is up the window takes no input, also none pressed past the box.
+            Hint(ZERO_TEXT, behind=(NEW, SOLVE)),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Error(not_a_number(ERROR_MARK), behind=(NEW, SOLVE)),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            Type(a="00"),
+            Hint(ZERO_STORED, close="Esc"),
+            Type(a="1e-40"),
+            Hint(ZERO_STORED),
+            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
+            NewCalculation(),
+            Error(not_a_number("")),
+            EMPTY,
+            # "0" is refused before anything is read, even with the other fields empty.
+            Type(a="0"),
+            Hint(ZERO_TEXT),
+            Screen(ERROR_MARK, "", "", "", "", "", ""),
+            End(),
+        ]),
+    ]
+    # The decimal symbol of the other convention is no number.
+    other = "." if sep == "," else ","
+    table.append(Session(f"'{other}' is no decimal symbol here", [
+        Type(a="1", b=f"-2{other}5", c="1"),
+        Error(not_a_number(f"-2{other}5")),
+        Type(b=n("-2.5")),
+        Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
+        End(),
+    ]))
+    return table
 
 
 @dataclass
@@ -288,13 +342,13 @@ def play(desktop, WindowDriver, program_path, locale, session, log_path):
             program.wait()
 
 
-def play_all(desktop, WindowDriver, program_path, table, texts, locales, folder, started):
+def play_all(desktop, WindowDriver, program_path, locales, folder, started):
     """Plays every session in every locale, each on a program of its own; returns the
     labels of the sessions that failed."""
     failures = []
     log_path = os.path.join(folder, "program.log")
     for locale in locales:
-        for number, session in enumerate(sessions(table, texts, locale.sep), 1):
+        for number, session in enumerate(sessions(locale.sep), 1):
             label = f"[{locale.name}] session {number} ({session.name})"
             if time.monotonic() - started > RUN_DEADLINE:
                 print(f"FAIL  {label}\n      not started: the run took longer than {RUN_DEADLINE} s")
@@ -320,16 +374,10 @@ def end_on_termination(signal_number, frame):
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 2:
         print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
     program_path = os.path.abspath(argv[1])
-    table = argv[2]
-    texts = session_table.load_texts(argv[3])
-    use_texts(texts)
-    # A table that does not read fails here, before any desktop is started.
-    for sep in (",", "."):
-        sessions(table, texts, sep)
     signal.signal(signal.SIGTERM, end_on_termination)
     signal.signal(signal.SIGHUP, end_on_termination)
     started = time.monotonic()
@@ -342,7 +390,7 @@ def main(argv):
                 except ImportError as error:
                     raise MissingTool(f"the AT-SPI Python bindings are missing ({error})")
                 announce_screen_reader()
-                failures = play_all(desktop, WindowDriver, program_path, table, texts, locales, folder, started)
+                failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
         except MissingTool as error:
             print(f"SKIPPED: {error}")
             return SKIPPED
