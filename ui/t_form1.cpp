@@ -59,6 +59,24 @@ bool BlockedByMessageBox(const QWidget* window) {
   return modal && modal != window;
 }
 
+// Qt's field lays out its empty text in the application's default font the moment it is
+// made, before it takes the font of its window. That font is drawn nowhere in this window,
+// and finding it (a family alias with its fallbacks) costs as much as a twentieth of the
+// whole start. So while the controls are made, the default font is the window's, and then
+// again what it was; the menus and boxes, which use the default, never see the difference.
+class DefaultFontWhileMaking {
+ public:
+  explicit DefaultFontWhileMaking(const QFont& font) : saved_(QGuiApplication::font()) {
+    QGuiApplication::setFont(font);
+  }
+  ~DefaultFontWhileMaking() { QGuiApplication::setFont(saved_); }
+  DefaultFontWhileMaking(const DefaultFontWhileMaking&) = delete;
+  DefaultFontWhileMaking& operator=(const DefaultFontWhileMaking&) = delete;
+
+ private:
+  const QFont saved_;
+};
+
 void SetControlText(QWidget* control, std::string_view text) {
   if (auto* label = qobject_cast<TLabel*>(control))
     label->SetCaption(text);
@@ -85,6 +103,7 @@ void TForm1::LoadLayout() {
   const int pixelsPerInch = ScreenPixelsPerInch();
   const QFont windowFont = WindowFont(WindowFontKind::Window, pixelsPerInch);
   setFont(windowFont);
+  const DefaultFontWhileMaking defaultFont(windowFont);
   const int textHeight = TextHeightOfZero(windowFont);
   const bool scaled = textHeight != kDesignTextHeight;
 
