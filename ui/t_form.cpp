@@ -53,7 +53,11 @@ void TForm::SetOuterBounds(const QRect& bounds) {
 
 QSize TForm::ScrollRange() const {
   QSize range(0, 0);
-  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  // Called on every move, resize, show and hide of a control: the child list as it stands,
+  // without a copy.
+  for (QObject* object : client_->children()) {
+    if (!object->isWidgetType()) continue;
+    const auto* child = static_cast<const QWidget*>(object);
     if (child->isHidden()) continue;
     // geometry().right() is the last pixel; the edge lies one beyond it.
     range = range.expandedTo(QSize(child->x() + child->width(), child->y() + child->height()));
