@@ -50,8 +50,9 @@ class ProgramIconEngine : public QIconEngine {
       if (image->decoded.isNull()) {
         // The format named: no image plugin is loaded to guess it.
         QImageReader reader(image->file, "png");
-        const QImage read = reader.read();
-        if (read.size() == size) image->decoded = QPixmap::fromImage(read);
+        QImage read = reader.read();
+        // Converted in place: no second copy of the pixels.
+        if (read.size() == size) image->decoded = QPixmap::fromImage(std::move(read));
       }
       if (!image->decoded.isNull()) return image->decoded;
     }
