@@ -3,29 +3,32 @@
 #include "app/program_identity.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+
+#include "app/icon_pixels.h"
 
 namespace velmor {
 namespace {
 
-// One image of the icon: its side as the resource's folder names it, and its file.
+// One image of the icon: its size, its pixels, and the pixmap made from them once asked for.
 struct IconImage {
   QSize size;
-  QString file;
-  QPixmap decoded;  // empty until the size is asked for
+  const std::uint32_t* argb;
+  QPixmap pixmap;
 };
 
-// The program's icon, decoded only when and where a size is asked for. Without a display,
-// or with a window system that takes the icon from the desktop entry, no image is ever
-// decoded; the X window manager's icon property asks for every size once, exactly.
-// Anything else (another size, a disabled or active rendering) goes to a plain icon of all
-// the files, made the first time it is needed.
+// The program's icon, made into a pixmap only when and where a size is asked for. Without a
+// display, or with a window system that takes the icon from the desktop entry, no pixmap is
+// ever made; the X window manager's icon property asks for every size once, exactly. The
+// pixels are in the executable as they are (written at build time from the PNG files), so
+// that nothing is decoded. Anything else (another size, a disabled or active rendering)
+// goes to a plain icon of all the images, made the first time it is needed.
 class ProgramIconEngine : public QIconEngine {
  public:
   explicit ProgramIconEngine(QList<IconImage> images) : images_(std::move(images)) {}
@@ -46,16 +49,7 @@ class ProgramIconEngine : public QIconEngine {
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    if (IconImage* image = Exact(size, mode, state)) {
-      if (image->decoded.isNull()) {
-        // The format named: no image plugin is loaded to guess it.
-        QImageReader reader(image->file, "png");
-        QImage read = reader.read();
-        // Converted in place: no second copy of the pixels.
-        if (read.size() == size) image->decoded = QPixmap::fromImage(std::move(read));
-      }
-      if (!image->decoded.isNull()) return image->decoded;
-    }
+    if (IconImage* image = Exact(size, mode, state)) return PixmapOf(*image);
     return All().pixmap(size, mode, state);
   }
 
@@ -65,6 +59,16 @@ class ProgramIconEngine : public QIconEngine {
   }
 
  private:
+  static const QPixmap& PixmapOf(IconImage& image) {
+    if (image.pixmap.isNull()) {
+      // The pixels stay where they are; the pixmap is the one copy.
+      const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.size.width(),
+                          image.size.height(), image.size.width() * 4, QImage::Format_ARGB32);
+      image.pixmap = QPixmap::fromImage(pixels);
+    }
+    return image.pixmap;
+  }
+
   IconImage* Exact(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     if (mode != QIcon::Normal || state != QIcon::Off) return nullptr;
     const auto found = std::find_if(images_.begin(), images_.end(),
@@ -74,7 +78,7 @@ class ProgramIconEngine : public QIconEngine {
 
   const QIcon& All() {
     if (all_.isNull())
-      for (const IconImage& image : images_) all_.addFile(image.file);
+      for (IconImage& image : images_) all_.addPixmap(PixmapOf(image));
     return all_;
   }
 
@@ -85,17 +89,11 @@ class ProgramIconEngine : public QIconEngine {
 }  // namespace
 
 QIcon ProgramIcon() {
-  // One folder per size in the resource, as in the hicolor theme: "32x32/apps/<id>.png".
   // Smallest first, so that the window's icon property starts with the 32 x 32 image.
-  const QDir folder(QStringLiteral(":/velmor/icons"));
   QList<IconImage> images;
-  for (const QString& name : folder.entryList(QDir::Dirs)) {
-    const int side = name.section(QLatin1Char('x'), 0, 0).toInt();
-    if (side <= 0 || name != QStringLiteral("%1x%1").arg(side)) continue;
-    images.append({QSize(side, side),
-                   folder.filePath(name + QStringLiteral("/apps/") + QLatin1String(kApplicationId) +
-                                   QStringLiteral(".png")),
-                   QPixmap()});
+  for (int i = 0; i < kIconPixelsCount; ++i) {
+    const IconPixels& pixels = kIconPixels[i];
+    images.append({QSize(pixels.width, pixels.height), pixels.argb, QPixmap()});
   }
   std::sort(images.begin(), images.end(),
             [](const IconImage& a, const IconImage& b) { return a.size.width() < b.size.width(); });

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "app/icon_pixels.h"
 #include "app/program_identity.h"
 #include "ui/error_box.h"
 #include "ui/last_resort.h"
@@ -62,6 +63,27 @@ class ProgramIdentityTest : public QObject {
     for (int y = 0; y < small.height(); ++y)
       for (int x = 0; x < small.width(); ++x) used.insert(small.pixel(x, y));
     QVERIFY2(used.size() > 4, "the picture is more than a blank square");
+  }
+
+  void theIconsPixelsAreThoseOfItsFiles() {
+    // The pixels the executable carries are read from the PNG files at build time; Qt's own
+    // reading of the files must give the same, pixel for pixel, for every size.
+    QCOMPARE(kIconPixelsCount, 5);
+    const QIcon icon = ProgramIcon();
+    for (int i = 0; i < kIconPixelsCount; ++i) {
+      const IconPixels& pixels = kIconPixels[i];
+      const QString side = QString::number(pixels.width);
+      const QImage file = QImage(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/") + side + QLatin1Char('x') + side +
+                                 QStringLiteral("/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"))
+                              .convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(file.size(), QSize(pixels.width, pixels.height));
+      for (int y = 0; y < file.height(); ++y)
+        for (int x = 0; x < file.width(); ++x)
+          QCOMPARE(pixels.argb[y * pixels.width + x], file.pixel(x, y));
+      // And the icon shows them as a pixmap made from the file would.
+      QCOMPARE(icon.pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               QPixmap::fromImage(file).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
   }
 
   void theMainWindowAndEveryBoxCarryTheIcon() {
