@@ -56,7 +56,7 @@ class ProgramIdentityTest : public QObject {
     // first image, or only the start of the property, get the small one.
     QCOMPARE(sizes.first(), QSize(32, 32));
 
-    QImage small(QStringLiteral(":/velmor/icons/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
+    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
     QCOMPARE(small.size(), QSize(32, 32));
     QVERIFY(small.colorCount() > 0 && small.colorCount() <= 16);
     QSet<QRgb> used;
