@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "app/icon_pixels.h"
 #include "app/program_identity.h"
 #include "ui/qt/error_box.h"
 #include "ui/last_resort.h"
@@ -56,13 +57,34 @@ class ProgramIdentityTest : public QObject {
     // first image, or only the start of the property, get the small one.
     QCOMPARE(sizes.first(), QSize(32, 32));
 
-    QImage small(QStringLiteral(":/velmor/icons/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
+    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
     QCOMPARE(small.size(), QSize(32, 32));
     QVERIFY(small.colorCount() > 0 && small.colorCount() <= 16);
     QSet<QRgb> used;
     for (int y = 0; y < small.height(); ++y)
       for (int x = 0; x < small.width(); ++x) used.insert(small.pixel(x, y));
     QVERIFY2(used.size() > 4, "the picture is more than a blank square");
+  }
+
+  void theIconsPixelsAreThoseOfItsFiles() {
+    // The pixels the executable carries are read from the PNG files at build time; Qt's own
+    // reading of the files must give the same, pixel for pixel, for every size.
+    QCOMPARE(kIconPixelsCount, 5);
+    const QIcon icon = ProgramIcon();
+    for (int i = 0; i < kIconPixelsCount; ++i) {
+      const IconPixels& pixels = kIconPixels[i];
+      const QString side = QString::number(pixels.width);
+      const QImage file = QImage(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/") + side + QLatin1Char('x') + side +
+                                 QStringLiteral("/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"))
+                              .convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(file.size(), QSize(pixels.width, pixels.height));
+      for (int y = 0; y < file.height(); ++y)
+        for (int x = 0; x < file.width(); ++x)
+          QCOMPARE(pixels.argb[y * pixels.width + x], file.pixel(x, y));
+      // And the icon shows them as a pixmap made from the file would.
+      QCOMPARE(icon.pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+               QPixmap::fromImage(file).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
   }
 
   void theMainWindowAndEveryBoxCarryTheIcon() {

@@ -56,8 +56,13 @@ void TForm::SetOuterBounds(const QRect& bounds) {
 
 QSize TForm::ScrollRange() const {
   std::vector<Rect> visible;
-  for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  // Called on every move, resize, show and hide of a control: the child list as it stands,
+  // without a copy.
+  for (QObject* object : client_->children()) {
+    if (!object->isWidgetType()) continue;
+    const auto* child = static_cast<const QWidget*>(object);
     if (!child->isHidden()) visible.push_back(FromQRect(child->geometry()));
+  }
   return ToQSize(velmor::ScrollRange(visible));
 }
 

@@ -38,11 +38,33 @@ bool BlockedByMessageBox(const QWidget* window) {
   return modal && modal != window;
 }
 
+// Qt's field lays out its empty text in the application's default font the moment it is
+// made, before it takes the font of its window. That font is drawn nowhere in this window,
+// and finding it (a family alias with its fallbacks) costs as much as a twentieth of the
+// whole start. So while the controls are made, the default font is the window's (SetFont),
+// and afterwards again what it was; the menus and boxes, which use the default, never see
+// the difference.
+class DefaultFontKept {
+ public:
+  DefaultFontKept() : saved_(QGuiApplication::font()) {}
+  ~DefaultFontKept() { QGuiApplication::setFont(saved_); }
+  DefaultFontKept(const DefaultFontKept&) = delete;
+  DefaultFontKept& operator=(const DefaultFontKept&) = delete;
+
+ private:
+  const QFont saved_;
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), logic_(QtProgram()) {
   setObjectName(QStringLiteral("Form1"));
-  logic_.LoadLayout(*this, QtMeasuring());
+  {
+    const DefaultFontKept defaultFont;
+    loadingLayout_ = true;
+    logic_.LoadLayout(*this, QtMeasuring());
+    loadingLayout_ = false;
+  }
   // Labels are painted under the other controls: a long result runs under the buttons.
   for (TLabel* label : ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->lower();
 }
@@ -51,7 +73,11 @@ void TForm1::SetTitle(std::string_view title) { setWindowTitle(ToQString(title))
 
 void TForm1::SetOuterBounds(const Rect& bounds) { TForm::SetOuterBounds(ToQRect(bounds)); }
 
-void TForm1::SetFont(const FontSpec& font) { setFont(ToQFont(font)); }
+void TForm1::SetFont(const FontSpec& font) {
+  const QFont windowFont = ToQFont(font);
+  setFont(windowFont);
+  if (loadingLayout_) QGuiApplication::setFont(windowFont);
+}
 
 template <typename Control>
 Control& TForm1::Place(Control* control, const platform::ControlSpec& spec) {

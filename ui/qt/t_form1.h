@@ -80,6 +80,8 @@ class TForm1 : public TForm, private platform::Form {
   Control& Place(Control* control, const platform::ControlSpec& spec);
 
   Form1Logic logic_;
+  // True while the layout is loaded: the window's font is then also the default font.
+  bool loadingLayout_ = false;
 };
 
 // The main window, set when the application object creates it.

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <array>
+#include <cstddef>
 
 #include "core/texts.h"
 #include "ui/layout_rules.h"
@@ -54,8 +56,23 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 QSize TLabel::TextExtent(const QFont& font, const QString& caption) {
+  // Loading a window sizes each label several times (made, given its font, given its text),
+  // and its labels share a few fonts: the last texts measured are kept with their fonts.
+  struct Measured {
+    QFont font;
+    QString caption;
+    QSize extent;
+  };
+  // Never destroyed: a QFont must not be destroyed after the application, as a static would.
+  static auto& recent = *new std::array<Measured, 16>;
+  static std::size_t next = 0;
+  for (const Measured& known : recent)
+    if (known.extent.isValid() && known.caption == caption && known.font == font) return known.extent;
   const QString measured = caption.isEmpty() ? ToQString(LabelMeasuredText("")) : caption;
-  return QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextExpandTabs, measured);
+  const QSize extent = QFontMetrics(font).size(Qt::TextSingleLine | Qt::TextExpandTabs, measured);
+  recent[next] = {font, caption, extent};
+  next = (next + 1) % recent.size();
+  return extent;
 }
 
 void TLabel::AdjustBounds() { resize(TextExtent(font(), text())); }
