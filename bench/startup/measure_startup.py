@@ -110,7 +110,7 @@ def main():
         time_ratio = medians["velmor"][0] / medians[yardstick][0]
         memory_ratio = medians["velmor"][1] / medians[yardstick][1]
         print(f"  velmor / {yardstick:8} time {time_ratio:.2f}x, memory {memory_ratio:.2f}x"
-              " (goal: at most 1.2x each)")
+              " (goal: at most 1.1x each)")
 
 
 if __name__ == "__main__":
