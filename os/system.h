@@ -56,6 +56,10 @@ void PrepareCommandLineProcess();
 
 // ---- Files and standard streams -------------------------------------------------------
 
+// The first `byte` in [begin, end), or null: memchr, but the Windows C run time's is a
+// plain loop over single bytes, and velmor-cli calls it on every line.
+const char* FindByte(const char* begin, const char* end, char byte);
+
 // A file as the system knows it: a descriptor (POSIX) or a handle (Windows).
 using File = std::intptr_t;
 inline constexpr File kNoFile = -1;
@@ -83,10 +87,15 @@ File OpenForReading(std::string_view name, ErrorCode& error);
 void Close(File file);
 
 // Which regular file `file` is; none when it is no regular file (a pipe, a terminal) or
-// cannot be asked.
+// cannot be asked. A device the system does not name (wine names none for the standard
+// handles it makes of a POSIX program's files) is taken to be any: better to refuse a file
+// by mistake than to read one's own output without end.
 struct FileIdentity {
   std::uint64_t device = 0, index = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+  bool deviceKnown = true;
+  friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+    return a.index == b.index && (a.device == b.device || !a.deviceKnown || !b.deviceKnown);
+  }
 };
 std::optional<FileIdentity> RegularFileIdentity(File file);
 
