@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/win32/t_application.h"
+
+#include <new>
+
+#include "core/exceptions.h"
+#include "text/number_settings.h"
+#include "ui/win32/error_box.h"
+#include "ui/win32/halt.h"
+#include "ui/win32/last_resort.h"
+#include "ui/win32/t_form1.h"
+#include "ui/win32/wide_text.h"
+
+namespace velmor::win32 {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+// The system reports at most this many characters of the executable's path.
+constexpr std::size_t kMaxPathCharacters = 255;
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
+
+std::wstring ApplicationTitleFromPath(std::wstring path) {
+  if (path.size() > kMaxPathCharacters) path.resize(kMaxPathCharacters);
+  std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
+  const std::size_t dot = name.find(L'.');
+  if (dot != std::wstring::npos) name.resize(dot);
+  if (name.empty()) return name;
+  // The first character keeps its case; one outside the BMP is two UTF-16 units.
+  const std::size_t first = IS_HIGH_SURROGATE(name[0]) && name.size() > 1 ? 2 : 1;
+  if (name.size() > first) CharLowerBuffW(name.data() + first, static_cast<DWORD>(name.size() - first));
+  return name;
+}
+
+HICON ProgramIcon(int metricX, int metricY) {
+  const auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                                  GetSystemMetrics(metricX), GetSystemMetrics(metricY),
+                                                  LR_DEFAULTCOLOR | LR_SHARED));
+  return icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+TApplication::TApplication() : title_(ApplicationTitleFromPath(ExecutablePath())) {
+  icon_ = ProgramIcon(SM_CXICON, SM_CYICON);
+  smallIcon_ = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = icon_;
+  windowClass.hIconSm = smallIcon_;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kApplicationClass;
+  if (!RegisterClassExW(&windowClass)) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
+
+  // Hidden and of no size, at the centre of the screen: it carries the title and the icon and
+  // is the taskbar entry; the main window, which it owns, has none of its own.
+  handle_ = CreateWindowExW(0, kApplicationClass, title_.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                            nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (!handle_) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
+  // The taskbar entry's menu offers only restore, minimise and close.
+  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
+  }
+}
+
+TApplication::~TApplication() { DestroyComponents(); }
+
+void TApplication::CreateForm(TForm1*& reference) {
+  reference = nullptr;
+  auto* form = new TForm1(handle_);
+  reference = form;
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run() {
+  if (mainForm_) {
+    // The show mode the starter of the process gave; none counts as SW_SHOWDEFAULT.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const WORD mode = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
+    if (mode == SW_SHOWMINNOACTIVE) {
+      // Only the taskbar entry; restoring it shows the main window.
+      ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+    } else {
+      ShowWindow(handle_, SW_SHOWNA);
+      mainForm_->Show(mode == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    }
+  }
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsKeyForMainForm(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool TApplication::IsKeyForMainForm(const MSG& message) {
+  if (!mainForm_ || !mainForm_->Handle()) return false;
+  if (message.message != WM_KEYDOWN && message.message != WM_CHAR) return false;
+  const HWND form = mainForm_->Handle();
+  if (message.hwnd != form && GetParent(message.hwnd) != form) return false;
+  bool handled = false;
+  Guarded([&] { handled = mainForm_->HandleKey(message); });
+  return handled;
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::HandleException() {
+  // A window that holds the mouse is told to let go.
+  if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
+  try {
+    throw;
+  } catch (const EAbort&) {
+    // Never shown.
+  } catch (const Exception& failure) {
+    ShowException(failure);
+  } catch (const std::bad_alloc&) {
+    ShowException(EOutOfMemory());
+  } catch (...) {
+    // No object of this program is anything but an Exception; the box says what it can.
+    ShowLastResortBox(LastResortTextForCurrentFailure());
+  }
+}
+
+void TApplication::ShowException(const Exception& failure) {
+  ShowErrorBox(title_, Widen(ApplyFullStopRule(failure.Message())));
+}
+
+void TApplication::DestroyComponents() {
+  if (mainForm_) {
+    TForm1* form = mainForm_;
+    mainForm_ = nullptr;
+    delete form;
+  }
+  if (handle_) {
+    const HWND window = handle_;
+    handle_ = nullptr;
+    DestroyWindow(window);
+  }
+}
+
+void TApplication::Minimize() {
+  if (mainForm_) mainForm_->HideForMinimize();
+  ShowWindow(handle_, SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  ShowWindow(handle_, SW_RESTORE);
+  if (mainForm_) mainForm_->ShowAfterRestore();
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!application || application->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  bool done = false;
+  application->Guarded([&] {
+    result = application->HandleMessage(message, wParam, lParam);
+    done = true;
+  });
+  return done ? result : 0;
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_WININICHANGE:
+      // A change of the regional settings takes effect for the next number read or shown.
+      ReadNumberSettings();
+      break;
+    case WM_QUERYENDSESSION:
+      // Closing is always allowed; nothing is asked.
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) Halt(0);
+      return 0;
+    case WM_CLOSE:
+      // Close in the taskbar entry's menu closes the main window, with the same end.
+      if (mainForm_) {
+        PostMessageW(mainForm_->Handle(), WM_CLOSE, 0, 0);
+        return 0;
+      }
+      break;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_RESTORE:
+          Restore();
+          return 0;
+        case SC_MINIMIZE:
+          Minimize();
+          return 0;
+        default:
+          break;
+      }
+      break;
+    case WM_ACTIVATE:
+      // The taskbar entry activated hands the activation on to the main window.
+      if (LOWORD(wParam) != WA_INACTIVE && mainForm_ && IsWindowVisible(mainForm_->Handle()) &&
+          IsWindowEnabled(mainForm_->Handle()) &&
+          !IsIconic(handle_)) {
+        SetActiveWindow(mainForm_->Handle());
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+}  // namespace velmor::win32
