@@ -49,9 +49,11 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
   return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-TControl::TControl(TForm1& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle) : form_(form) {
+TControl::TControl(TForm1& form, int id, const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
+    : form_(form) {
   handle_ = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                            0, 0, form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                            0, 0, form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleW(nullptr), nullptr);
   SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -82,7 +84,7 @@ LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT message, WPARAM wParam
   return handled ? result : DefSubclassProc(window, message, wParam, lParam);
 }
 
-TLabel::TLabel(TForm1& form) : TControl(form, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0) {}
+TLabel::TLabel(TForm1& form, int id) : TControl(form, id, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0) {}
 
 std::string TLabel::Caption() const { return Narrow(caption_); }
 
@@ -118,7 +120,7 @@ bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
   return TControl::HandleMessage(message, wParam, lParam, result);
 }
 
-TEdit::TEdit(TForm1& form) : TControl(form, WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+TEdit::TEdit(TForm1& form, int id) : TControl(form, id, WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
   // No length limit of its own (the system's default is 32767 characters).
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
 }
@@ -148,9 +150,7 @@ bool TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
   return TControl::HandleMessage(message, wParam, lParam, result);
 }
 
-TButton::TButton(TForm1& form, int id) : TControl(form, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0), id_(id) {
-  SetWindowLongPtrW(handle_, GWLP_ID, id);
-}
+TButton::TButton(TForm1& form, int id) : TControl(form, id, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0) {}
 
 void TButton::SetCaption(std::string_view caption) {
   std::wstring wide = Widen(caption);

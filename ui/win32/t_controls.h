@@ -20,6 +20,8 @@ class TControl {
   virtual ~TControl() = default;
 
   HWND Handle() const { return handle_; }
+  // The control's id: its row in the layout table, counted from 1.
+  int Id() const { return GetDlgCtrlID(handle_); }
   // Left, top, right and bottom in the client area, unscrolled.
   const RECT& Bounds() const { return bounds_; }
   void SetBounds(const RECT& bounds);
@@ -28,7 +30,7 @@ class TControl {
   virtual bool TakesFocus() const { return false; }
 
  protected:
-  TControl(TForm1& form, const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
+  TControl(TForm1& form, int id, const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
   // The control's own handling of its messages, before the system's.
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -45,7 +47,7 @@ class TControl {
 // A one-line text that sizes itself to its text and never takes the focus.
 class TLabel : public TControl {
  public:
-  explicit TLabel(TForm1& form);
+  TLabel(TForm1& form, int id);
   std::string Caption() const;
   // Replaces the text and sizes the label to it at once; the same text changes nothing.
   void SetCaption(std::string_view caption);
@@ -66,7 +68,7 @@ class TLabel : public TControl {
 // A single-line edit with a sunken border and no length limit of its own.
 class TEdit : public TControl {
  public:
-  explicit TEdit(TForm1& form);
+  TEdit(TForm1& form, int id);
   std::string Text() const;
   void SetText(std::string_view text);
   void SelectAll();
@@ -83,14 +85,10 @@ class TButton : public TControl {
  public:
   TButton(TForm1& form, int id);
   void SetCaption(std::string_view caption);
-  int Id() const { return id_; }
   bool TakesFocus() const override { return true; }
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
- private:
-  int id_;
 };
 
 // The extent of `text` drawn in `font` as one line with tabs expanded.

@@ -21,8 +21,6 @@ constexpr wchar_t kFormClass[] = L"TForm1";
 // The face the layout names; where the system has no font of that name, its font mapper
 // gives the substitute it keeps for it.
 constexpr wchar_t kWindowFontFace[] = L"MS Sans Serif";
-// Buttons get command ids from here on, in the order of the layout.
-constexpr int kFirstButtonId = 100;
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -130,8 +128,9 @@ void TForm1::LoadLayout() {
   auto scale = [&](int value) { return scaled ? MulDiv(value, textHeight, kDesignTextHeight) : value; };
 
   std::vector<std::pair<int, TControl*>> tabStops;
-  int nextButtonId = kFirstButtonId;
+  int id = 0;
   for (const form1_layout::ControlRow& row : form1_layout::kControls) {
+    ++id;
     const auto named = std::find_if(kFields.begin(), kFields.end(), [&](const NamedField& f) { return f.name == row.name; });
     // A control the class does not declare means the stored layout does not fit the class.
     if (named == kFields.end()) throw Exception(ComposeMessage(messages::kResourceNotFound, "TForm1"));
@@ -139,11 +138,7 @@ void TForm1::LoadLayout() {
     TControl* control = std::visit(
         [&](auto member) -> TControl* {
           using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-          std::unique_ptr<Control> made;
-          if constexpr (std::is_same_v<Control, TButton>)
-            made = std::make_unique<TButton>(*this, nextButtonId++);
-          else
-            made = std::make_unique<Control>(*this);
+          auto made = std::make_unique<Control>(*this, id);
           this->*member = made.get();
           controls_.push_back(std::move(made));
           return controls_.back().get();
@@ -296,7 +291,7 @@ bool TForm1::HandleKey(const MSG& message) {
     case VK_RETURN:
       // Plain Enter clicks the button that has the focus; in a field it runs nothing.
       if (onButton && !shift && !control && !alt)
-        SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(static_cast<TButton*>(focused)->Id(), BN_CLICKED),
+        SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
                      reinterpret_cast<LPARAM>(focused->Handle()));
       return true;
     case VK_ESCAPE:
@@ -438,7 +433,9 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) {
+      // While a box is up the window is disabled: a button pressed past the box (a click
+      // message sent to it directly) must not start a second command.
+      if (HIWORD(wParam) == BN_CLICKED && IsWindowEnabled(handle_)) {
         for (const auto& [id, handler] : clickHandlers_) {
           if (id != LOWORD(wParam)) continue;
           TControl* sender = ControlOf(reinterpret_cast<HWND>(lParam));
