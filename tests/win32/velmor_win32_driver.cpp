@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "ui/form1_layout.h"
+#include "ui/window_fonts.h"
 
 namespace {
 

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
+#include "core/texts.h"
+#include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_platform.h"
 
 namespace velmor::win32 {
 namespace {
@@ -50,7 +54,9 @@ std::wstring WithFieldLineBreaks(const std::wstring& text) {
 TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner) : text_(text) {
   RegisterBoxClass(kErrorBoxClass, WindowProc);
   font_ = CreateMessageFont();
-  const SIZE average = AverageCharSize(font_);
+  const Win32BoxMeasuring measuring(font_);
+  const Size run = measuring.TextExtent(kAverageRun);
+  const SIZE average{run.width / static_cast<int>(kAverageRun.size()), run.height};
   // The margins, the spacing and the button as the hint box has them.
   const int horizontalMargin = MulDiv(8, average.cx, 4);
   const int verticalMargin = MulDiv(8, average.cy, 8);
@@ -70,7 +76,7 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   SendMessageW(message_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(message_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowTextW(message_, WithFieldLineBreaks(text).c_str());
-  ok_ = CreateWindowExW(0, WC_BUTTONW, L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
+  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
                         buttonWidth, buttonHeight, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
                         GetModuleHandleW(nullptr), nullptr);
   SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

@@ -9,9 +9,6 @@
 namespace velmor::win32 {
 namespace {
 
-constexpr wchar_t kAverageRun[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr int kAverageRunLength = 52;
-
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
@@ -30,26 +27,6 @@ HFONT CreateMessageFont() {
   LOGFONTW fallback{};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof fallback, &fallback);
   return CreateFontIndirectW(&fallback);
-}
-
-SIZE AverageCharSize(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
-  SIZE run{};
-  GetTextExtentPoint32W(dc, kAverageRun, kAverageRunLength, &run);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return SIZE{run.cx / kAverageRunLength, run.cy};
-}
-
-SIZE DrawnTextExtent(HFONT font, std::wstring_view text, int width, UINT format) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
-  RECT rect{0, 0, width, 0};
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 HWND BoxOwner() {
@@ -101,9 +78,10 @@ int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey) {
     const bool forBox = message.hwnd == box || GetParent(message.hwnd) == box;
     if (forBox && onKey && onKey(box, message)) continue;
     if (forBox && message.message == WM_KEYDOWN) {
-      const bool plain = !KeyDown(VK_SHIFT) && !KeyDown(VK_CONTROL) && !KeyDown(VK_MENU);
       if (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE) {
-        if (plain) SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        const BoxKey key = message.wParam == VK_RETURN ? BoxKey::Enter : BoxKey::Escape;
+        if (PressesOk(key, KeyDown(VK_SHIFT), KeyDown(VK_CONTROL), KeyDown(VK_MENU)))
+          SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         continue;
       }
       // One button only: Tab has nowhere to go.

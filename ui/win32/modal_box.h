@@ -7,22 +7,13 @@
 
 #include <string_view>
 
-namespace velmor::win32 {
+#include "ui/message_form.h"
 
-// How a box was closed.
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+namespace velmor::win32 {
 
 // The message font of the system's non-client metrics; the default GUI font when it cannot
 // be queried. The caller owns the font (DeleteObject).
 HFONT CreateMessageFont();
-
-// Average character size of `font`: the extent of "A".."Z""a".."z" as one run, its width
-// divided by 52 (remainder dropped), and its height.
-SIZE AverageCharSize(HFONT font);
-
-// `text` drawn in `font` into lines at most `width` wide with `format` (DT_CALCRECT is added):
-// its widest line and its height.
-SIZE DrawnTextExtent(HFONT font, std::wstring_view text, int width, UINT format);
 
 // The window a box belongs to: the main window while it is shown, else the application's own
 // window.

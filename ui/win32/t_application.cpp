@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/win32/t_application.h"
 
-#include <new>
-
 #include "core/exceptions.h"
+#include "core/texts.h"
 #include "text/number_settings.h"
-#include "ui/win32/error_box.h"
-#include "ui/win32/halt.h"
-#include "ui/win32/last_resort.h"
+#include "ui/application_title.h"
+#include "ui/failure_display.h"
 #include "ui/win32/t_form1.h"
 #include "ui/win32/wide_text.h"
 
@@ -18,8 +16,6 @@ TApplication* Application = nullptr;
 namespace {
 
 constexpr wchar_t kApplicationClass[] = L"TApplication";
-// The system reports at most this many characters of the executable's path.
-constexpr std::size_t kMaxPathCharacters = 255;
 
 std::wstring ExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');
@@ -35,16 +31,17 @@ std::wstring ExecutablePath() {
 
 }  // namespace
 
-std::wstring ApplicationTitleFromPath(std::wstring path) {
-  if (path.size() > kMaxPathCharacters) path.resize(kMaxPathCharacters);
-  std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
-  const std::size_t dot = name.find(L'.');
-  if (dot != std::wstring::npos) name.resize(dot);
-  if (name.empty()) return name;
-  // The first character keeps its case; one outside the BMP is two UTF-16 units.
-  const std::size_t first = IS_HIGH_SURROGATE(name[0]) && name.size() > 1 ? 2 : 1;
-  if (name.size() > first) CharLowerBuffW(name.data() + first, static_cast<DWORD>(name.size() - first));
-  return name;
+std::wstring ProgramTitle() {
+  const std::wstring path = ExecutablePath();
+  // wchar_t is one UTF-16 code unit on Windows.
+  const std::u16string title = ApplicationTitleFromPath(
+      std::u16string_view(reinterpret_cast<const char16_t*>(path.data()), path.size()), u"\\",
+      [](std::u16string_view text) {
+        std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+        if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+        return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
+      });
+  return std::wstring(reinterpret_cast<const wchar_t*>(title.data()), title.size());
 }
 
 HICON ProgramIcon(int metricX, int metricY) {
@@ -54,19 +51,16 @@ HICON ProgramIcon(int metricX, int metricY) {
   return icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-TApplication::TApplication() : title_(ApplicationTitleFromPath(ExecutablePath())) {
-  icon_ = ProgramIcon(SM_CXICON, SM_CYICON);
-  smallIcon_ = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
-
+TApplication::TApplication(platform::Program& program) : program_(program), title_(ProgramTitle()) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hIcon = icon_;
-  windowClass.hIconSm = smallIcon_;
+  windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kApplicationClass;
-  if (!RegisterClassExW(&windowClass)) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
+  if (!RegisterClassExW(&windowClass)) throw Exception(std::string(messages::kWindowClassFailed));
 
   // Hidden and of no size, at the centre of the screen: it carries the title and the icon and
   // is the taskbar entry; the main window, which it owns, has none of its own.
@@ -74,7 +68,7 @@ TApplication::TApplication() : title_(ApplicationTitleFromPath(ExecutablePath())
                             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!handle_) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
+  if (!handle_) throw Exception(std::string(messages::kWindowClassFailed));
   // The taskbar entry's menu offers only restore, minimise and close.
   if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
     DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
@@ -85,10 +79,10 @@ TApplication::TApplication() : title_(ApplicationTitleFromPath(ExecutablePath())
 
 TApplication::~TApplication() { DestroyComponents(); }
 
-void TApplication::CreateForm(TForm1*& reference) {
-  reference = nullptr;
-  auto* form = new TForm1(handle_);
-  reference = form;
+std::string TApplication::Title() const { return Narrow(title_); }
+
+void TApplication::CreateForm() {
+  auto* form = new TForm1(handle_, program_);
   if (!mainForm_) mainForm_ = form;
 }
 
@@ -117,12 +111,11 @@ void TApplication::Run() {
 }
 
 bool TApplication::IsKeyForMainForm(const MSG& message) {
-  if (!mainForm_ || !mainForm_->Handle()) return false;
-  if (message.message != WM_KEYDOWN && message.message != WM_CHAR) return false;
+  if (!mainForm_ || !mainForm_->Handle() || message.message != WM_KEYDOWN) return false;
   const HWND form = mainForm_->Handle();
   if (message.hwnd != form && GetParent(message.hwnd) != form) return false;
   bool handled = false;
-  Guarded([&] { handled = mainForm_->HandleKey(message); });
+  GuardMessage([&] { handled = mainForm_->HandleKey(message); });
   return handled;
 }
 
@@ -131,22 +124,7 @@ void TApplication::Terminate() { PostQuitMessage(0); }
 void TApplication::HandleException() {
   // A window that holds the mouse is told to let go.
   if (HWND capture = GetCapture()) SendMessageW(capture, WM_CANCELMODE, 0, 0);
-  try {
-    throw;
-  } catch (const EAbort&) {
-    // Never shown.
-  } catch (const Exception& failure) {
-    ShowException(failure);
-  } catch (const std::bad_alloc&) {
-    ShowException(EOutOfMemory());
-  } catch (...) {
-    // No object of this program is anything but an Exception; the box says what it can.
-    ShowLastResortBox(LastResortTextForCurrentFailure());
-  }
-}
-
-void TApplication::ShowException(const Exception& failure) {
-  ShowErrorBox(title_, Widen(ApplyFullStopRule(failure.Message())));
+  velmor::HandleException(program_.GetBoxes(), Title());
 }
 
 void TApplication::DestroyComponents() {
@@ -176,12 +154,13 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    static_cast<TApplication*>(create->lpCreateParams)->handle_ = window;
   }
   auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!application || application->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
   LRESULT result = 0;
   bool done = false;
-  application->Guarded([&] {
+  GuardMessage([&] {
     result = application->HandleMessage(message, wParam, lParam);
     done = true;
   });
@@ -198,7 +177,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       // Closing is always allowed; nothing is asked.
       return TRUE;
     case WM_ENDSESSION:
-      if (wParam) Halt(0);
+      if (wParam) program_.Halt(0);
       return 0;
     case WM_CLOSE:
       // Close in the taskbar entry's menu closes the main window, with the same end.
@@ -222,8 +201,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ACTIVATE:
       // The taskbar entry activated hands the activation on to the main window.
       if (LOWORD(wParam) != WA_INACTIVE && mainForm_ && IsWindowVisible(mainForm_->Handle()) &&
-          IsWindowEnabled(mainForm_->Handle()) &&
-          !IsIconic(handle_)) {
+          IsWindowEnabled(mainForm_->Handle()) && !IsIconic(handle_)) {
         SetActiveWindow(mainForm_->Handle());
         return 0;
       }

@@ -9,55 +9,36 @@
 
 #include <string>
 
-namespace velmor {
-class Exception;
-}
+#include "ui/platform.h"
 
 namespace velmor::win32 {
 
 class TForm1;
 
-// The title from the executable's path: the part after the last "\", cut at its first ".",
-// every character after the first in lower case. "C:\Programme\VELMOR.EXE" gives "Velmor".
-std::wstring ApplicationTitleFromPath(std::wstring path);
-
-class TApplication {
+class TApplication : public platform::Application {
  public:
-  TApplication();
-  ~TApplication();
+  // `program` gives the boxes in which failures are shown and the end of the program.
+  explicit TApplication(platform::Program& program);
+  ~TApplication() override;
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // The optional start-up hook; this program installs none.
-  void Initialize() {}
-  // Creates the main window, still hidden, and keeps it as the main form. If construction
-  // fails, `reference` stays empty and the failure passes on.
-  void CreateForm(TForm1*& reference);
+  std::string Title() const override;
+  void Initialize() override {}
+  // Creates the main window, still hidden, as the main form. If construction fails, the
+  // failure passes on and there is no main form.
+  void CreateForm() override;
   // Shows the main form in the start show mode and runs the loop until the program is asked
   // to end.
-  void Run();
+  void Run() override;
   // Asks the loop to end.
   void Terminate();
 
-  const std::wstring& Title() const { return title_; }
   HWND Handle() const { return handle_; }
   TForm1* MainForm() const { return mainForm_; }
 
-  // Shows the failure in flight (an EAbort shows nothing) and returns normally; to be called
-  // inside a catch block.
+  // Shows the failure in flight and returns normally; to be called inside a catch block.
   void HandleException();
-  // Shows one failure's message, after the full-stop rule, in the error box.
-  void ShowException(const Exception& failure);
-
-  // Runs `handler` inside the message guard: no failure leaves it.
-  template <typename Handler>
-  void Guarded(Handler&& handler) {
-    try {
-      handler();
-    } catch (...) {
-      HandleException();
-    }
-  }
 
   // The end of the program: hides and destroys the main form and the own window.
   void DestroyComponents();
@@ -73,18 +54,31 @@ class TApplication {
   // Keys that the main window handles before the control with the focus sees them.
   bool IsKeyForMainForm(const MSG& message);
 
+  platform::Program& program_;
   std::wstring title_;
   HWND handle_ = nullptr;
-  HICON icon_ = nullptr;
-  HICON smallIcon_ = nullptr;
   TForm1* mainForm_ = nullptr;
 };
 
 // The one application object, created by the entry sequence.
 extern TApplication* Application;
 
-// The program's icon "MAINICON" at the size of `metricX` (SM_CXICON or SM_CXSMICON); the
-// system's application icon when the resource is missing.
+// Runs `handler` inside the message guard: a failure that escapes it is shown by the
+// application object and goes no further, so that no failure unwinds through the system.
+template <typename Handler>
+void GuardMessage(Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    if (Application) Application->HandleException();
+  }
+}
+
+// The program's icon "MAINICON" at the size of the system metrics given (SM_CXICON or
+// SM_CXSMICON); the system's application icon when the resource is missing.
 HICON ProgramIcon(int metricX, int metricY);
+
+// The program's title from the path of its executable (ApplicationTitleFromPath).
+std::wstring ProgramTitle();
 
 }  // namespace velmor::win32

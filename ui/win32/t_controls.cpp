@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include "core/texts.h"
+#include "ui/layout_rules.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_form1.h"
 #include "ui/win32/wide_text.h"
@@ -12,13 +14,14 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 constexpr UINT kCopyCommand = 1;
-const wchar_t kCopyCaption[] = L"Kopieren";
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
+
+}  // namespace
 
 void CopyToClipboard(HWND owner, const std::wstring& text) {
   if (!OpenClipboard(owner)) return;
@@ -36,19 +39,6 @@ void CopyToClipboard(HWND owner, const std::wstring& text) {
   CloseClipboard();
 }
 
-}  // namespace
-
-SIZE TextExtent(HFONT font, std::wstring_view text) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
-  RECT rect{0, 0, 0, 0};
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect,
-            DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
-}
-
 TControl::TControl(TForm1& form, int id, const wchar_t* windowClass, DWORD style, DWORD extendedStyle)
     : form_(form) {
   handle_ = CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
@@ -57,15 +47,12 @@ TControl::TControl(TForm1& form, int id, const wchar_t* windowClass, DWORD style
   SetWindowSubclass(handle_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void TControl::SetBounds(const RECT& bounds) {
+void TControl::SetBounds(const Rect& bounds) {
   bounds_ = bounds;
   form_.PlaceControl(*this);
 }
 
-void TControl::SetFont(HFONT font) {
-  font_ = font;
-  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-}
+void TControl::SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
 bool TControl::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
   if (message == WM_SETFOCUS) form_.ControlFocused(*this);
@@ -79,32 +66,30 @@ LRESULT CALLBACK TControl::SubclassProc(HWND window, UINT message, WPARAM wParam
   LRESULT result = 0;
   bool handled = false;
   // The message guard: no failure leaves a window procedure.
-  if (Application)
-    Application->Guarded([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
+  GuardMessage([&] { handled = control->HandleMessage(message, wParam, lParam, result); });
   return handled ? result : DefSubclassProc(window, message, wParam, lParam);
 }
 
-TLabel::TLabel(TForm1& form, int id) : TControl(form, id, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0) {}
+TLabel::TLabel(TForm1& form, int id, const platform::Measuring& measuring, const FontSpec& font)
+    : TControl(form, id, WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0),
+      measuring_(measuring),
+      font_(font) {}
 
-std::string TLabel::Caption() const { return Narrow(caption_); }
+std::string TLabel::Caption() const { return caption_; }
 
 void TLabel::SetCaption(std::string_view caption) {
-  std::wstring wide = Widen(caption);
-  if (wide == caption_ && GetWindowTextLengthW(handle_) == static_cast<int>(wide.size())) return;
-  caption_ = std::move(wide);
-  SetWindowTextW(handle_, caption_.c_str());
-  AdjustBounds();
-}
-
-void TLabel::AdjustBounds() {
-  const SIZE extent = TextExtent(font_, caption_.empty() ? std::wstring_view(L" ") : std::wstring_view(caption_));
-  SetBounds(RECT{bounds_.left, bounds_.top, bounds_.left + extent.cx, bounds_.top + extent.cy});
+  if (caption == caption_) return;
+  caption_ = caption;
+  SetWindowTextW(handle_, Widen(caption_).c_str());
+  // The label sizes itself to its text; its left edge stays.
+  const Size extent = LabelExtent(measuring_, font_, caption_);
+  SetBounds(Rect{bounds_.left, bounds_.top, extent.width, extent.height});
 }
 
 bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_CONTEXTMENU && copyable_ && !caption_.empty()) {
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kCopyCommand, kCopyCaption);
+    AppendMenuW(menu, MF_STRING, kCopyCommand, Widen(window_texts::kCopy).c_str());
     POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (at.x == -1 && at.y == -1) {
       at = POINT{0, 0};
@@ -113,14 +98,15 @@ bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
                                        handle_, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopyCommand) CopyToClipboard(handle_, caption_);
+    if (chosen == kCopyCommand) CopyToClipboard(handle_, Widen(caption_));
     result = 0;
     return true;
   }
   return TControl::HandleMessage(message, wParam, lParam, result);
 }
 
-TEdit::TEdit(TForm1& form, int id) : TControl(form, id, WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
+TEdit::TEdit(TForm1& form, int id)
+    : TControl(form, id, WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE) {
   // No length limit of its own (the system's default is 32767 characters).
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
 }
@@ -131,16 +117,6 @@ void TEdit::SetText(std::string_view text) { SetWindowTextW(handle_, Widen(text)
 
 void TEdit::SelectAll() { SendMessageW(handle_, EM_SETSEL, 0, -1); }
 
-int TEdit::HeightForFont(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return metrics.tmHeight + 8;
-}
-
 bool TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   // Enter, Esc and Tab type nothing into a one-line field.
   if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == 27 || wParam == L'\t')) {
@@ -150,13 +126,13 @@ bool TEdit::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
   return TControl::HandleMessage(message, wParam, lParam, result);
 }
 
-TButton::TButton(TForm1& form, int id) : TControl(form, id, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0) {}
+TButton::TButton(TForm1& form, int id, std::function<void()> click)
+    : TControl(form, id, WC_BUTTONW, BS_PUSHBUTTON | WS_TABSTOP, 0), click_(std::move(click)) {}
 
 void TButton::SetCaption(std::string_view caption) {
-  std::wstring wide = Widen(caption);
   // No access keys: an "&" is shown as it is.
   std::wstring escaped;
-  for (wchar_t c : wide) {
+  for (wchar_t c : Widen(caption)) {
     if (c == L'&') escaped += L'&';
     escaped += c;
   }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window on the system's own controls: a label on a static
 // control, a single-line edit, a push button. Each knows its bounds in the unscrolled client
-// area; the form places it by them.
+// area, and its id is its row in the layout table, counted from 1.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "ui/geometry.h"
+#include "ui/platform.h"
+#include "ui/window_fonts.h"
 
 namespace velmor::win32 {
 
@@ -20,24 +25,20 @@ class TControl {
   virtual ~TControl() = default;
 
   HWND Handle() const { return handle_; }
-  // The control's id: its row in the layout table, counted from 1.
   int Id() const { return GetDlgCtrlID(handle_); }
-  // Left, top, right and bottom in the client area, unscrolled.
-  const RECT& Bounds() const { return bounds_; }
-  void SetBounds(const RECT& bounds);
+  // In the client area, unscrolled.
+  const Rect& Bounds() const { return bounds_; }
+  void SetBounds(const Rect& bounds);
   void SetFont(HFONT font);
-  HFONT Font() const { return font_; }
-  virtual bool TakesFocus() const { return false; }
 
  protected:
   TControl(TForm1& form, int id, const wchar_t* windowClass, DWORD style, DWORD extendedStyle);
-  // The control's own handling of its messages, before the system's.
+  // The control's own handling of its messages, before the system's; true when handled.
   virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   TForm1& form_;
   HWND handle_ = nullptr;
-  RECT bounds_{};
-  HFONT font_ = nullptr;
+  Rect bounds_{};
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -45,53 +46,52 @@ class TControl {
 };
 
 // A one-line text that sizes itself to its text and never takes the focus.
-class TLabel : public TControl {
+class TLabel : public TControl, public platform::Label {
  public:
-  TLabel(TForm1& form, int id);
-  std::string Caption() const;
-  // Replaces the text and sizes the label to it at once; the same text changes nothing.
-  void SetCaption(std::string_view caption);
-  // Sizes the label to its text drawn in its font as one line, tabs expanded (an empty text
-  // as one space); its left and top stay.
-  void AdjustBounds();
-  // Offers "Kopieren" on a right click and copies the whole text: for the result texts.
+  TLabel(TForm1& form, int id, const platform::Measuring& measuring, const FontSpec& font);
+  std::string Caption() const override;
+  void SetCaption(std::string_view caption) override;
+  // Offers "Kopieren" on a right click, which copies the whole text: for the results.
   void MakeCopyable() { copyable_ = true; }
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
-  std::wstring caption_;
+  const platform::Measuring& measuring_;
+  FontSpec font_;
+  std::string caption_;
   bool copyable_ = false;
 };
 
 // A single-line edit with a sunken border and no length limit of its own.
-class TEdit : public TControl {
+class TEdit : public TControl, public platform::Edit {
  public:
   TEdit(TForm1& form, int id);
-  std::string Text() const;
-  void SetText(std::string_view text);
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
   void SelectAll();
-  bool TakesFocus() const override { return true; }
-  // The height an edit takes from its font: the font's line height plus 8 pixels.
-  static int HeightForFont(HFONT font);
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
-// A push button; drawn as the default button while it has the focus.
-class TButton : public TControl {
+// A push button, drawn as the default button while it has the focus.
+class TButton : public TControl, public platform::Button {
  public:
-  TButton(TForm1& form, int id);
-  void SetCaption(std::string_view caption);
-  bool TakesFocus() const override { return true; }
+  TButton(TForm1& form, int id, std::function<void()> click);
+  void SetCaption(std::string_view caption) override;
+  // Runs the click handler it was made with.
+  void Click() const { click_(); }
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  std::function<void()> click_;
 };
 
-// The extent of `text` drawn in `font` as one line with tabs expanded.
-SIZE TextExtent(HFONT font, std::wstring_view text);
+// Puts `text` on the clipboard.
+void CopyToClipboard(HWND owner, const std::wstring& text);
 
 }  // namespace velmor::win32

@@ -2,85 +2,31 @@
 #include "ui/win32/t_form1.h"
 
 #include <algorithm>
-#include <variant>
 
-#include "command/solve_command.h"
 #include "core/exceptions.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "text/number_settings.h"
 #include "ui/form1_layout.h"
-#include "ui/win32/halt.h"
+#include "ui/layout_rules.h"
+#include "ui/screen_placement.h"
 #include "ui/win32/t_application.h"
-#include "ui/win32/t_message_form.h"
 #include "ui/win32/wide_text.h"
 
 namespace velmor::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TForm1";
-// The face the layout names; where the system has no font of that name, its font mapper
-// gives the substitute it keeps for it.
-constexpr wchar_t kWindowFontFace[] = L"MS Sans Serif";
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-HFONT CreateWindowFont(int height, bool bold) {
-  LOGFONTW font{};
-  font.lfHeight = -height;
-  font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-  wcscpy_s(font.lfFaceName, kWindowFontFace);
-  return CreateFontIndirectW(&font);
+// The id of the control made for `spec`: its row in the layout table, counted from 1.
+int ControlId(const platform::ControlSpec& spec) {
+  return static_cast<int>(spec.row - form1_layout::kControls.data()) + 1;
 }
-
-int ScreenPixelsPerInch() {
-  HDC dc = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return pixelsPerInch > 0 ? pixelsPerInch : kDesignPixelsPerInch;
-}
-
-// The text height of the character "0" in `font`: the measure that decides whether the
-// layout is scaled.
-int TextHeightOfZero(HFONT font) {
-  HDC dc = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, font);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, L"0", 1, &size);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return size.cy;
-}
-
-// The form's field that receives a control, by the control's name.
-using ControlField = std::variant<TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*>;
-struct NamedField {
-  std::string_view name;
-  ControlField field;
-};
-const std::array<NamedField, 21> kFields = {{
-    {"Label1", &TForm1::Label1},   {"Edit1", &TForm1::Edit1},     {"Label2", &TForm1::Label2},
-    {"Label3", &TForm1::Label3},   {"Edit2", &TForm1::Edit2},     {"Label4", &TForm1::Label4},
-    {"Label5", &TForm1::Label5},   {"Edit3", &TForm1::Edit3},     {"Label6", &TForm1::Label6},
-    {"Label7", &TForm1::Label7},   {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2},
-    {"Button3", &TForm1::Button3}, {"Label8", &TForm1::Label8},   {"Label9", &TForm1::Label9},
-    {"Label10", &TForm1::Label10}, {"Label11", &TForm1::Label11}, {"Label12", &TForm1::Label12},
-    {"Label13", &TForm1::Label13}, {"Label14", &TForm1::Label14}, {"Label15", &TForm1::Label15},
-}};
 
 }  // namespace
 
-const std::array<TForm1::NamedHandler, 3> TForm1::kClickHandlers = {{
-    {"Button1Click", &TForm1::Button1Click},
-    {"Button2Click", &TForm1::Button2Click},
-    {"Button3Click", &TForm1::Button3Click},
-}};
-
-TForm1::TForm1(HWND owner) {
+TForm1::TForm1(HWND owner, platform::Program& program) : logic_(program) {
   static const bool registered = [] {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -94,15 +40,15 @@ TForm1::TForm1(HWND owner) {
     windowClass.lpszClassName = kFormClass;
     return RegisterClassExW(&windowClass) != 0;
   }();
-  if (!registered) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
+  if (!registered) throw Exception(std::string(messages::kWindowClassFailed));
 
-  const auto& outer = form1_layout::kOuterBounds;
-  handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, Widen(form1_layout::kTitle).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left, outer.top,
-                            outer.width, outer.height, owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (!handle_) throw Exception("Fehler beim Erzeugen einer Fensterklasse");
-  LoadLayout();
-  KeepOnScreen();
+  handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL |
+                            WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                            nullptr, GetModuleHandleW(nullptr), this);
+  if (!handle_) throw Exception(std::string(messages::kWindowClassFailed));
+  logic_.LoadLayout(*this, measuring_);
+  layoutLoaded_ = true;
+  UpdateScrollBars();
 }
 
 TForm1::~TForm1() {
@@ -113,100 +59,65 @@ TForm1::~TForm1() {
     handle_ = nullptr;
   }
   controls_.clear();
-  for (HFONT font : fonts_) DeleteObject(font);
 }
 
-void TForm1::LoadLayout() {
-  // The window font follows the screen's density; where its text height then differs from
-  // the design's 13 pixels, every control is scaled by the same ratio.
-  const int pixelsPerInch = ScreenPixelsPerInch();
-  const HFONT windowFont =
-      CreateWindowFont(MulDiv(DesignPixelHeight(WindowFontKind::Window), pixelsPerInch, kDesignPixelsPerInch), false);
-  fonts_.push_back(windowFont);
-  const int textHeight = TextHeightOfZero(windowFont);
-  const bool scaled = textHeight != kDesignTextHeight;
-  auto scale = [&](int value) { return scaled ? MulDiv(value, textHeight, kDesignTextHeight) : value; };
+void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, Widen(title).c_str()); }
 
-  std::vector<std::pair<int, TControl*>> tabStops;
-  int id = 0;
-  for (const form1_layout::ControlRow& row : form1_layout::kControls) {
-    ++id;
-    const auto named = std::find_if(kFields.begin(), kFields.end(), [&](const NamedField& f) { return f.name == row.name; });
-    // A control the class does not declare means the stored layout does not fit the class.
-    if (named == kFields.end()) throw Exception(ComposeMessage(messages::kResourceNotFound, "TForm1"));
-
-    TControl* control = std::visit(
-        [&](auto member) -> TControl* {
-          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-          auto made = std::make_unique<Control>(*this, id);
-          this->*member = made.get();
-          controls_.push_back(std::move(made));
-          return controls_.back().get();
-        },
-        named->field);
-
-    // Edges scaled each on its own; width and height follow from them.
-    RECT bounds{scale(row.left), scale(row.top), scale(row.left + row.width), scale(row.top + row.height)};
-    // A font of the control's own keeps its design height and grows with the layout only.
-    HFONT font = windowFont;
-    if (row.font != WindowFontKind::Window) {
-      font = CreateWindowFont(scale(DesignPixelHeight(row.font)), true);
-      fonts_.push_back(font);
-    }
-    control->SetFont(font);
-    if (dynamic_cast<TEdit*>(control)) bounds.bottom = bounds.top + TEdit::HeightForFont(font);
-    control->SetBounds(bounds);
-
-    if (auto* label = dynamic_cast<TLabel*>(control)) {
-      label->SetCaption(row.text);
-      // Labels size themselves to their text, whatever the table says, and lie under the
-      // other controls: a long result runs under the buttons.
-      label->AdjustBounds();
-      SetWindowPos(label->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
-      edit->SetText(row.text);
-    } else if (auto* button = dynamic_cast<TButton*>(control)) {
-      button->SetCaption(row.text);
-    }
-    if (row.tabOrder != form1_layout::kNoTabStop) tabStops.emplace_back(row.tabOrder, control);
-    if (!row.clickHandler.empty()) {
-      auto* button = dynamic_cast<TButton*>(control);
-      if (!button) throw Exception(ComposeMessage(messages::kResourceNotFound, "TForm1"));
-      BindClick(*button, row.clickHandler);
-    }
-  }
-  std::sort(tabStops.begin(), tabStops.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& stop : tabStops) tabOrder_.push_back(stop.second);
-
-  // The results can be copied.
-  for (TLabel* result : {Label12, Label13, Label14, Label15}) result->MakeCopyable();
-
-  layoutLoaded_ = true;
-  UpdateScrollBars();
-}
-
-void TForm1::BindClick(TButton& button, std::string_view handlerName) {
-  const auto named = std::find_if(kClickHandlers.begin(), kClickHandlers.end(),
-                                  [&](const NamedHandler& h) { return h.name == handlerName; });
-  if (named == kClickHandlers.end()) throw Exception(ComposeMessage(messages::kResourceNotFound, "TForm1"));
-  clickHandlers_.emplace_back(button.Id(), named->handler);
-}
-
-void TForm1::KeepOnScreen() {
-  RECT outer;
-  GetWindowRect(handle_, &outer);
+void TForm1::SetOuterBounds(const Rect& bounds) {
+  // Kept on the screen: moved, never resized, into the work area of its monitor.
+  const RECT wanted = ToRECT(bounds);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  if (!GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
-  const RECT& work = monitor.rcWork;
-  const int width = std::min<int>(outer.right - outer.left, work.right - work.left);
-  const int height = std::min<int>(outer.bottom - outer.top, work.bottom - work.top);
-  const int left = std::clamp<int>(outer.left, work.left, work.right - width);
-  const int top = std::clamp<int>(outer.top, work.top, work.bottom - height);
-  if (left != outer.left || top != outer.top || width != outer.right - outer.left ||
-      height != outer.bottom - outer.top)
-    SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  Point at = bounds.TopLeft();
+  if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    at = KeepInside(bounds, FromRECT(monitor.rcWork));
+  SetWindowPos(handle_, nullptr, at.x, at.y, bounds.width, bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::SetFont(const FontSpec& font) {
+  windowFont_ = WindowFonts().Get(font);
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+}
+
+template <typename Control>
+Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& spec) {
+  Control& made = *control;
+  made.SetFont(spec.ownFont || !windowFont_ ? WindowFonts().Get(spec.font) : windowFont_);
+  made.SetBounds(spec.bounds);
+  controls_.push_back(std::move(control));
+  return made;
+}
+
+platform::Label& TForm1::CreateLabel(const platform::ControlSpec& spec) {
+  TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(spec), measuring_, spec.font), spec);
+  label.SetCaption(spec.row->text);
+  if (spec.row->selectable) label.MakeCopyable();
+  // Labels lie under the other controls: a long result runs under the buttons.
+  SetWindowPos(label.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return label;
+}
+
+platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& spec) {
+  TEdit& edit = Adopt(std::make_unique<TEdit>(*this, ControlId(spec)), spec);
+  edit.SetText(spec.row->text);
+  return edit;
+}
+
+platform::Button& TForm1::CreateButton(const platform::ControlSpec& spec, std::function<void()> click) {
+  TButton& button = Adopt(std::make_unique<TButton>(*this, ControlId(spec), std::move(click)), spec);
+  button.SetCaption(spec.row->text);
+  return button;
+}
+
+void TForm1::SetLabelFor(platform::Label&, platform::Control&) {
+  // The system's controls need no link: the captions carry no access key, and the fields are
+  // found by their place.
+}
+
+void TForm1::SetTabOrder(const std::vector<platform::Control*>& order) {
+  tabOrder_.clear();
+  for (platform::Control* control : order)
+    if (auto* own = dynamic_cast<TControl*>(control)) tabOrder_.push_back(own);
 }
 
 void TForm1::Show(int showMode) {
@@ -221,32 +132,6 @@ void TForm1::ShowAfterRestore() {
   ShowWindow(handle_, IsZoomed(handle_) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   SetForegroundWindow(handle_);
 }
-
-void TForm1::Button1Click(TControl*) {
-  const SolveCommandResult result = RunSolveCommand(Edit1->Text(), Edit2->Text(), Edit3->Text(), values_);
-  if (result.kind == SolveCommandResult::Kind::Hint) {
-    ShowMessage(result.hint);
-    Edit1->SetText(command_texts::kErrorMark);
-    return;
-  }
-  Label13->SetCaption(result.x1);
-  Label14->SetCaption(result.x2);
-  Label15->SetCaption(result.verdict);
-  Label12->SetCaption(result.discriminant);
-}
-
-void TForm1::Button2Click(TControl*) {
-  Edit1->SetText("");
-  Edit2->SetText("");
-  Edit3->SetText("");
-  ResetSolverValues(values_);
-  Label12->SetCaption("");
-  Label13->SetCaption("");
-  Label14->SetCaption("");
-  Label15->SetCaption("");
-}
-
-void TForm1::Button3Click(TControl*) { Halt(0); }
 
 TControl* TForm1::ControlOf(HWND window) const {
   for (const auto& control : controls_)
@@ -314,26 +199,19 @@ void TForm1::ControlFocused(TControl& control) {
 }
 
 void TForm1::PlaceControl(const TControl& control) {
-  const RECT& b = control.Bounds();
-  SetWindowPos(control.Handle(), nullptr, b.left - scrollX_, b.top - scrollY_, b.right - b.left, b.bottom - b.top,
+  const Rect& b = control.Bounds();
+  SetWindowPos(control.Handle(), nullptr, b.left - scrollX_, b.top - scrollY_, b.width, b.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   if (layoutLoaded_) UpdateScrollBars();
-}
-
-SIZE TForm1::ScrollRange() const {
-  SIZE range{0, 0};
-  for (const auto& control : controls_) {
-    if (!IsWindowVisible(control->Handle()) && IsWindowVisible(handle_)) continue;
-    range.cx = std::max<LONG>(range.cx, control->Bounds().right);
-    range.cy = std::max<LONG>(range.cy, control->Bounds().bottom);
-  }
-  return range;
 }
 
 void TForm1::UpdateScrollBars() {
   if (updatingScrollBars_) return;
   updatingScrollBars_ = true;
-  const SIZE range = ScrollRange();
+  std::vector<Rect> visible;
+  for (const auto& control : controls_)
+    if (IsWindowVisible(control->Handle()) || !IsWindowVisible(handle_)) visible.push_back(control->Bounds());
+  const Size range = ScrollRange(visible);
   // Showing one bar narrows the client area and may bring the other: settle in a few rounds.
   for (int round = 0; round < 3; ++round) {
     RECT client;
@@ -342,11 +220,11 @@ void TForm1::UpdateScrollBars() {
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = 0;
-    info.nMax = range.cx - 1;
+    info.nMax = range.width - 1;
     info.nPage = static_cast<UINT>(client.right);
     info.nPos = scrollX_;
     SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
-    info.nMax = range.cy - 1;
+    info.nMax = range.height - 1;
     info.nPage = static_cast<UINT>(client.bottom);
     info.nPos = scrollY_;
     SetScrollInfo(handle_, SB_VERT, &info, TRUE);
@@ -373,8 +251,8 @@ void TForm1::Scroll(int bar, int request) {
   GetScrollInfo(handle_, bar, &info);
   int position = info.nPos;
   switch (request) {
-    case SB_LINEUP: position -= kScrollStep; break;
-    case SB_LINEDOWN: position += kScrollStep; break;
+    case SB_LINEUP: position -= form1_layout::kScrollStep; break;
+    case SB_LINEDOWN: position += form1_layout::kScrollStep; break;
     case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
     case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
     case SB_THUMBTRACK:
@@ -394,11 +272,11 @@ void TForm1::Scroll(int bar, int request) {
 void TForm1::ScrollIntoView(const TControl& control) {
   RECT client;
   GetClientRect(handle_, &client);
-  const RECT& b = control.Bounds();
+  const Rect& b = control.Bounds();
   int x = scrollX_, y = scrollY_;
-  if (b.right > x + client.right) x = b.right - client.right;
+  if (b.Right() > x + client.right) x = b.Right() - client.right;
   if (b.left < x) x = b.left;
-  if (b.bottom > y + client.bottom) y = b.bottom - client.bottom;
+  if (b.Bottom() > y + client.bottom) y = b.Bottom() - client.bottom;
   if (b.top < y) y = b.top;
   ScrollTo(std::max(0, x), std::max(0, y));
 }
@@ -414,15 +292,10 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
   LRESULT result = 0;
   bool done = false;
   // The message guard: a failure ends the handling of this one message and is shown.
-  if (Application) {
-    Application->Guarded([&] {
-      result = form->HandleMessage(message, wParam, lParam);
-      done = true;
-    });
-  } else {
+  GuardMessage([&] {
     result = form->HandleMessage(message, wParam, lParam);
     done = true;
-  }
+  });
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     form->handle_ = nullptr;
@@ -436,10 +309,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // While a box is up the window is disabled: a button pressed past the box (a click
       // message sent to it directly) must not start a second command.
       if (HIWORD(wParam) == BN_CLICKED && IsWindowEnabled(handle_)) {
-        for (const auto& [id, handler] : clickHandlers_) {
-          if (id != LOWORD(wParam)) continue;
-          TControl* sender = ControlOf(reinterpret_cast<HWND>(lParam));
-          (this->*handler)(sender);
+        if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+          button->Click();
           return 0;
         }
       }

@@ -3,10 +3,12 @@
 
 #include <commctrl.h>
 
-#include "ui/message_form_layout.h"
+#include "core/texts.h"
+#include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/win32_platform.h"
 
 namespace velmor::win32 {
 namespace {
@@ -22,32 +24,22 @@ TMessageForm::TMessageForm(std::wstring_view text, HWND owner) {
   RegisterBoxClass(kMessageFormClass, WindowProc);
   font_ = CreateMessageFont();
 
-  MessageFormMeasures measures;
-  const SIZE average = AverageCharSize(font_);
-  measures.averageCharWidth = average.cx;
-  measures.averageCharHeight = average.cy;
-  measures.screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  measures.screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  // Word-wrapped at half the screen width; a single word wider than that is not broken.
-  const SIZE wrapped = DrawnTextExtent(font_, text, measures.screenWidth / 2,
-                                       DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP);
-  measures.textWidth = wrapped.cx;
-  measures.textHeight = wrapped.cy;
   // What frame and caption add to the client area.
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
-  measures.frameWidth = frame.right - frame.left;
-  measures.frameHeight = frame.bottom - frame.top;
-  const MessageFormGeometry g = LayOutMessageForm(measures);
+  const Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
+  const MessageFormGeometry g = LayOutMessageForm(
+      MeasureMessageForm(Win32BoxMeasuring(font_), Narrow(text),
+                         Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, frameSize));
 
-  const std::wstring caption = Application ? Application->Title() : std::wstring();
-  handle_ = CreateWindowExW(kExtendedStyle, kMessageFormClass, caption.c_str(), kStyle, g.outerLeft, g.outerTop,
-                            g.clientWidth + measures.frameWidth, g.clientHeight + measures.frameHeight, owner,
-                            nullptr, GetModuleHandleW(nullptr), this);
+  const std::wstring caption = Application ? Widen(Application->Title()) : ProgramTitle();
+  handle_ = CreateWindowExW(kExtendedStyle, kMessageFormClass, caption.c_str(), kStyle, g.outerTopLeft.x,
+                            g.outerTopLeft.y, g.client.width + frameSize.width, g.client.height + frameSize.height,
+                            owner, nullptr, GetModuleHandleW(nullptr), this);
   message_ = CreateWindowExW(0, WC_STATICW, std::wstring(text).c_str(),
                              WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, g.label.left, g.label.top,
                              g.label.width, g.label.height, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ok_ = CreateWindowExW(0, WC_BUTTONW, L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, g.button.left,
+  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, g.button.left,
                         g.button.top, g.button.width, g.button.height, handle_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);

@@ -32,7 +32,4 @@ class TMessageForm {
   int result_ = 0;
 };
 
-// Shows `text` in a hint box and returns when the user has closed it.
-void ShowMessage(std::string_view text);
-
 }  // namespace velmor::win32
