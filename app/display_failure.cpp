@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/t_application.h"
+#include "core/texts.h"
+#include "ui/qt/t_application.h"
 
 namespace velmor {
 namespace {
@@ -87,16 +88,16 @@ DisplayRequest RequestedDisplay(int argc, char** argv) {
 std::string NoDisplayText(std::string_view title, const DisplayRequest& request) {
   std::string text(title);
   if (!text.empty()) text += ": ";
-  text += kNoDisplay;
+  text += display_texts::kNoDisplay;
   text += ": ";
   if (request.platform.starts_with("wayland"))
-    text += Filled(kNoWaylandDisplay, request.display);
+    text += Filled(display_texts::kNoWaylandDisplay, request.display);
   else if (request.platform != "xcb")
-    text += Filled(kNoPlatform, request.platform);
+    text += Filled(display_texts::kNoPlatform, request.platform);
   else if (request.display.empty())
-    text += kNoDisplayGiven;
+    text += display_texts::kNoDisplayGiven;
   else
-    text += Filled(kNoDisplayNamed, request.display);
+    text += Filled(display_texts::kNoDisplayNamed, request.display);
   text += '\n';
   return text;
 }

@@ -12,13 +12,6 @@
 
 namespace velmor {
 
-inline constexpr std::string_view kNoDisplay = "Keine Anzeige";
-inline constexpr std::string_view kNoDisplayNamed = "Die X-Anzeige „%s“ lässt sich nicht öffnen.";
-inline constexpr std::string_view kNoDisplayGiven =
-    "Es ist keine X-Anzeige angegeben (die Umgebungsvariable DISPLAY ist leer).";
-inline constexpr std::string_view kNoWaylandDisplay = "Die Wayland-Anzeige „%s“ lässt sich nicht öffnen.";
-inline constexpr std::string_view kNoPlatform = "Die Fensterplattform „%s“ lässt sich nicht starten.";
-
 // What Qt was asked to open, from the environment and Qt's own arguments ("-platform",
 // "-display") as they stand before the application object takes them.
 struct DisplayRequest {

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's entry sequence: settings, the application object, the main window, the loop.
+// The program's entry sequence on Qt: settings, the application object, then the window
+// logic's sequence (the main window, the loop, the end).
 #include "app/display_failure.h"
 #include "app/program_identity.h"
 #include "app/termination_signal.h"
 #include "text/number_settings.h"
-#include "ui/halt.h"
-#include "ui/last_resort.h"
-#include "ui/t_application.h"
-#include "ui/t_form1.h"
+#include "ui/entry_sequence.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/t_application.h"
 
 int main(int argc, char** argv) {
   using namespace velmor;
-  try {
+  QtApplicationSteps application;
+  RunProgram(QtProgram(), [&]() -> platform::Application& {
     ReadNumberSettings();
     InstallTerminationSignal();
     {
@@ -22,14 +23,6 @@ int main(int argc, char** argv) {
     }
     SetProgramIdentity();
     ConnectTerminationSignal(Application);
-
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->Run();
-  } catch (...) {
-    // Only start-up can get here: once the loop runs, every failure is caught by its guard.
-    ShowLastResortBox(LastResortTextForCurrentFailure());
-    Halt(1);
-  }
-  Halt(0);
+    return application;
+  });
 }

@@ -9,7 +9,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 
-#include "ui/halt.h"
+#include "ui/qt/halt.h"
 
 namespace velmor {
 namespace {

@@ -47,6 +47,11 @@ function(velmor_layer target folder)
   endif()
 
   get_filename_component(parent ${walls}/private/${folder} DIRECTORY)
+  # A build folder made while the layer's folder was its parent holds a link there; the link,
+  # never what it points to, goes.
+  if(IS_SYMLINK ${parent})
+    file(REMOVE ${parent})
+  endif()
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${source} ${walls}/private/${folder} SYMBOLIC)
   target_include_directories(${target} PRIVATE ${walls}/private)

@@ -8,19 +8,10 @@
 #include <string_view>
 
 #include "core/solver.h"
+#include "core/texts.h"
 #include "text/format_float.h"
 
 namespace velmor {
-
-namespace command_texts {
-inline constexpr std::string_view kZero = "0";  // the one text of Edit1 refused unconverted
-inline constexpr std::string_view kZeroAText = "a muss ungleich Null sein!";
-inline constexpr std::string_view kZeroAStored = "a muss ungleich Null sein!!";
-inline constexpr std::string_view kErrorMark = "Fehler";  // written into Edit1 after a hint
-inline constexpr std::string_view kTwoRoots = "genau 2 Lösungen";
-inline constexpr std::string_view kDoubleRoot = "genau 1 Lösung (doppelte Nullstelle!)";
-inline constexpr std::string_view kNoRealRoot = "keine Lösung";
-}  // namespace command_texts
 
 struct SolveCommandResult {
   enum class Kind {
@@ -31,12 +22,12 @@ struct SolveCommandResult {
     NotANumber,
   };
   Kind kind = Kind::Results;
-  std::string_view hint;  // one of the constant texts above
+  std::string_view hint;  // one of command_texts
   SolveOutcome outcome = SolveOutcome::ZeroA;
   // The texts of Label12 (D), Label13 (x1), Label14 (x2) and Label15 (verdict). For
   // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
   FourDecimalsText discriminant, x1, x2;
-  std::string_view verdict;  // one of the constant texts above
+  std::string_view verdict;  // one of command_texts
   std::string_view notANumber;  // the field text that failed to convert (Kind::NotANumber)
 };
 

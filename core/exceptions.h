@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/messages.h"
+#include "core/texts.h"
 
 namespace velmor {
 

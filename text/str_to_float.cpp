@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/exceptions.h"
-#include "core/messages.h"
+#include "core/texts.h"
 #include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"

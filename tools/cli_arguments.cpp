@@ -3,7 +3,7 @@
 #include "tools/cli_arguments.h"
 
 #include "core/utf8.h"
-#include "tools/cli_texts.h"
+#include "core/texts.h"
 #include "tools/escape.h"
 
 namespace velmor::cli {

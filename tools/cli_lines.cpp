@@ -10,7 +10,7 @@
 #include "core/exceptions.h"
 #include "text/format_float.h"
 #include "text/str_to_float.h"
-#include "tools/cli_texts.h"
+#include "core/texts.h"
 #include "command/solve_command.h"
 #include "tools/escape.h"
 

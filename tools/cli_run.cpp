@@ -16,7 +16,7 @@
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
-#include "tools/cli_texts.h"
+#include "core/texts.h"
 #include "tools/escape.h"
 
 namespace velmor::cli {

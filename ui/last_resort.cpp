@@ -6,9 +6,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,8 +13,7 @@
 #include <typeinfo>
 
 #include "core/exceptions.h"
-#include "ui/fixed_dialog_frame.h"
-#include "ui/t_message_form.h"
+#include "core/texts.h"
 
 namespace velmor {
 namespace {
@@ -67,11 +63,11 @@ std::string Demangled(const char* mangled) {
 
 std::string LastResortText(std::string_view className, std::string_view moduleFileName,
                            std::uintptr_t moduleOffset, std::string_view message) {
-  std::string text = "Exception ";
+  std::string text(box_texts::kLastResortException);
   text += className;
-  text += " im Modul ";
+  text += box_texts::kLastResortInModule;
   text += moduleFileName;
-  text += " bei ";
+  text += box_texts::kLastResortAt;
   text += HexAddress(moduleOffset);
   text += ".\n";
   text += message;
@@ -105,24 +101,6 @@ std::string LastResortTextForCurrentFailure() {
     return LastResortText(type ? Demangled(type->name()) : std::string("Exception"),
                           where.moduleFileName, where.offset, "");
   }
-}
-
-void ShowLastResortBox(const std::string& text) {
-  if (!QApplication::instance()) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kLastResortCaption.size()),
-                 kLastResortCaption.data(), text.c_str());
-    return;
-  }
-  // On the heap: its owner destroys it should the program end while it is up.
-  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Critical,
-                  QString::fromUtf8(kLastResortCaption.data(), static_cast<qsizetype>(kLastResortCaption.size())),
-                  QString::fromStdString(text), QMessageBox::Ok, BoxOwner());
-  box->setObjectName(QStringLiteral("LastResortBox"));
-  box->setTextFormat(Qt::PlainText);
-  box->setWindowModality(Qt::ApplicationModal);
-  KeepFixedDialogFrame(box);
-  box->exec();
-  delete box;
 }
 
 }  // namespace velmor

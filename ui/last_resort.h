@@ -3,14 +3,12 @@
 // The last-resort box: a failure that no message guard caught.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace velmor {
 
-inline constexpr std::string_view kLastResortCaption = "Anwendungsfehler";
 // The box's text is cut after this many characters.
 inline constexpr std::size_t kLastResortMaxCharacters = 1024;
 
@@ -32,9 +30,5 @@ CodeLocation LocateCodeAddress(const void* address);
 
 // The last-resort text of the failure being handled (to be called inside a catch block).
 std::string LastResortTextForCurrentFailure();
-
-// Shows `text` with the caption "Anwendungsfehler" and the error icon, modal; returns when it
-// is closed. Without an application object the text goes to the standard error stream.
-void ShowLastResortBox(const std::string& text);
 
 }  // namespace velmor

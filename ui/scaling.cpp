@@ -21,12 +21,12 @@ int MulDiv(int number, int numerator, int denominator) {
   return static_cast<int>(rounded);
 }
 
-QRect ScaleBounds(const QRect& bounds, int newTextHeight, int designTextHeight) {
-  const int left = MulDiv(bounds.x(), newTextHeight, designTextHeight);
-  const int top = MulDiv(bounds.y(), newTextHeight, designTextHeight);
-  const int right = MulDiv(bounds.x() + bounds.width(), newTextHeight, designTextHeight);
-  const int bottom = MulDiv(bounds.y() + bounds.height(), newTextHeight, designTextHeight);
-  return QRect(left, top, right - left, bottom - top);
+Rect ScaleBounds(const Rect& bounds, int newTextHeight, int designTextHeight) {
+  const int left = MulDiv(bounds.left, newTextHeight, designTextHeight);
+  const int top = MulDiv(bounds.top, newTextHeight, designTextHeight);
+  const int right = MulDiv(bounds.Right(), newTextHeight, designTextHeight);
+  const int bottom = MulDiv(bounds.Bottom(), newTextHeight, designTextHeight);
+  return Rect{left, top, right - left, bottom - top};
 }
 
 }  // namespace velmor

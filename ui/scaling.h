@@ -3,7 +3,7 @@
 // Integer scaling with the rounding the layout formulas use.
 #pragma once
 
-#include <QRect>
+#include "ui/geometry.h"
 
 namespace velmor {
 
@@ -14,6 +14,6 @@ int MulDiv(int number, int numerator, int denominator);
 
 // Scales a control's edges (left, top, right, bottom) by newTextHeight / designTextHeight,
 // each edge rounded on its own; width and height follow from the scaled edges.
-QRect ScaleBounds(const QRect& bounds, int newTextHeight, int designTextHeight);
+Rect ScaleBounds(const Rect& bounds, int newTextHeight, int designTextHeight);
 
 }  // namespace velmor

@@ -14,9 +14,9 @@ int KeepSpanInside(int start, int length, int areaStart, int areaEnd) {
 
 }  // namespace
 
-QPoint KeepInside(const QRect& designed, const QRect& available) {
-  return QPoint(KeepSpanInside(designed.x(), designed.width(), available.x(), available.x() + available.width()),
-                KeepSpanInside(designed.y(), designed.height(), available.y(), available.y() + available.height()));
+Point KeepInside(const Rect& designed, const Rect& available) {
+  return Point{KeepSpanInside(designed.left, designed.width, available.left, available.Right()),
+               KeepSpanInside(designed.top, designed.height, available.top, available.Bottom())};
 }
 
 }  // namespace velmor

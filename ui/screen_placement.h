@@ -3,8 +3,7 @@
 // Keeping a top-level window on its screen.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "ui/geometry.h"
 
 namespace velmor {
 
@@ -13,6 +12,6 @@ namespace velmor {
 // to lie inside. A window wider or taller than the area is aligned with the area's left or top
 // edge, so that its title bar and system menu stay reachable.
 // In 640 × 512: (200, 108) 544 × 375 gives (96, 108); in 1280 × 1024 it stays at (200, 108).
-QPoint KeepInside(const QRect& designed, const QRect& available);
+Point KeepInside(const Rect& designed, const Rect& available);
 
 }  // namespace velmor

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_fonts.h"
 
-#include <QFontMetrics>
-
 namespace velmor {
 
 int DesignPixelHeight(WindowFontKind kind) {
@@ -17,18 +15,11 @@ int DesignPixelHeight(WindowFontKind kind) {
   return 11;
 }
 
-QFont WindowFont(WindowFontKind kind, int pixelsPerInch) {
-  QFont font(QString::fromLatin1(kWindowFontFamily));
-  font.setStyleHint(QFont::SansSerif);
+FontSpec WindowFontSpec(WindowFontKind kind, int pixelsPerInch) {
   const int design = DesignPixelHeight(kind);
   // Rounded to the nearest integer, halves away from zero (all values are positive).
-  font.setPixelSize((design * pixelsPerInch + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch);
-  font.setBold(kind != WindowFontKind::Window);
-  return font;
-}
-
-int TextHeightOfZero(const QFont& font) {
-  return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+  const int height = (design * pixelsPerInch + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch;
+  return FontSpec{kLayoutFontFace, height, kind != WindowFontKind::Window};
 }
 
 }  // namespace velmor

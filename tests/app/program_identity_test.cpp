@@ -9,10 +9,11 @@
 #include <QTest>
 
 #include "app/program_identity.h"
-#include "ui/error_box.h"
+#include "ui/qt/error_box.h"
 #include "ui/last_resort.h"
-#include "ui/t_form1.h"
-#include "ui/t_message_form.h"
+#include "ui/qt/last_resort_box.h"
+#include "ui/qt/t_form1.h"
+#include "ui/qt/t_message_form.h"
 #include "ui_test_support.h"
 
 using namespace velmor;

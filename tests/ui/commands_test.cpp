@@ -8,7 +8,7 @@
 #include "core/exceptions.h"
 #include "core/real6.h"
 #include "text/number_settings.h"
-#include "ui/t_form1.h"
+#include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
 using namespace velmor;

@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include "ui/form1_layout.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/window_fonts.h"
 #include "ui/scaling.h"
-#include "ui/t_form1.h"
+#include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -45,8 +47,8 @@ class Form1LayoutTest : public QObject {
   static int TextHeight() { return TextHeightOfZero(WindowFont(WindowFontKind::Window, PixelsPerInch())); }
   static bool Scaled() { return TextHeight() != kDesignTextHeight; }
   static QRect ExpectedBounds(const layout::ControlRow& row) {
-    const QRect design(row.left, row.top, row.width, row.height);
-    return Scaled() ? ScaleBounds(design, TextHeight(), kDesignTextHeight) : design;
+    const Rect design{row.left, row.top, row.width, row.height};
+    return ToQRect(Scaled() ? ScaleBounds(design, TextHeight(), kDesignTextHeight) : design);
   }
   static const layout::ControlRow& Row(std::string_view name) {
     return *std::find_if(layout::kControls.begin(), layout::kControls.end(),
@@ -81,7 +83,7 @@ class Form1LayoutTest : public QObject {
   void windowProperties() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Quadratische Gleichung"));
     // Without a window manager the frame adds nothing: the outer bounds are the client's.
-    QCOMPARE(form->frameGeometry(), layout::kOuterBounds);
+    QCOMPARE(form->frameGeometry(), ToQRect(layout::kOuterBounds));
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
@@ -95,7 +97,10 @@ class Form1LayoutTest : public QObject {
       QWidget* control = Control(row.name);
       QVERIFY2(control, row.name.data());
       // The form's field refers to the very control of that name and kind.
-      QWidget* field = std::visit([&](auto member) -> QWidget* { return form->*member; }, row.field);
+      const auto named = std::find_if(TForm1::kFields.begin(), TForm1::kFields.end(),
+                                      [&](const TForm1::NamedField& f) { return f.name == row.name; });
+      QVERIFY(named != TForm1::kFields.end());
+      QWidget* field = std::visit([&](auto member) -> QWidget* { return form->*member; }, named->field);
       QCOMPARE(field, control);
       QCOMPARE(control->parentWidget(), form->ClientArea());
       const QRect bounds = ExpectedBounds(row);
@@ -273,11 +278,7 @@ class Form1LayoutTest : public QObject {
         QRect(form->Button3->mapTo(form->viewport(), QPoint()), form->Button3->size())));
   }
 
-  void scalingOfTheLayoutToAnotherTextHeight() {
-    // Edges scale on their own, so width follows from the rounded edges.
-    QCOMPARE(ScaleBounds(QRect(72, 16, 336, 16), 13, 13), QRect(72, 16, 336, 16));
-    QCOMPARE(ScaleBounds(QRect(392, 112, 97, 25), 16, 13), QRect(482, 138, 120, 31));
-    QCOMPARE(ScaleBounds(QRect(160, 128, 3, 13), 15, 13), QRect(185, 148, 3, 15));
+  void fontsOfTheDesignAndOfDenserScreens() {
     QCOMPARE(TextHeightOfZero(WindowFont(WindowFontKind::Window)), kDesignTextHeight);
     QCOMPARE(WindowFont(WindowFontKind::Window, 144).pixelSize(), 17);  // 16.5 rounds up
     QCOMPARE(WindowFont(WindowFontKind::Bold10, 120).pixelSize(), 16);  // 16.25

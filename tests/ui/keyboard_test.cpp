@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "text/number_settings.h"
-#include "ui/t_form1.h"
+#include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
 using namespace velmor;

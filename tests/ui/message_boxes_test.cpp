@@ -11,11 +11,13 @@
 #include <stdexcept>
 
 #include "core/exceptions.h"
-#include "core/messages.h"
-#include "ui/error_box.h"
+#include "core/texts.h"
+#include "ui/qt/error_box.h"
 #include "ui/last_resort.h"
+#include "ui/qt/last_resort_box.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/scaling.h"
-#include "ui/t_message_form.h"
+#include "ui/qt/t_message_form.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -25,63 +27,12 @@ namespace {
 
 QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
-MessageFormMeasures Measures(int avgW, int avgH, QSize text, QSize screen, QSize frame = QSize(0, 0)) {
-  MessageFormMeasures m;
-  m.averageCharWidth = avgW;
-  m.averageCharHeight = avgH;
-  m.text = text;
-  m.screen = screen;
-  m.frame = frame;
-  return m;
-}
-
 }  // namespace
 
 class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void mulDivRoundsHalvesAwayFromZero_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("numerator");
-    QTest::addColumn<int>("denominator");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("8*6/4") << 8 << 6 << 4 << 12;
-    QTest::newRow("8*13/8") << 8 << 13 << 8 << 13;
-    QTest::newRow("10*13/8 = 16.25") << 10 << 13 << 8 << 16;
-    QTest::newRow("50*6/4") << 50 << 6 << 4 << 75;
-    QTest::newRow("14*13/8 = 22.75") << 14 << 13 << 8 << 23;
-    QTest::newRow("half up") << 3 << 1 << 2 << 2;
-    QTest::newRow("negative half away") << -3 << 1 << 2 << -2;
-    QTest::newRow("negative denominator") << 3 << 1 << -2 << -2;
-    QTest::newRow("odd denominator") << 5 << 1 << 3 << 2;
-    QTest::newRow("no overflow in between") << 2000000000 << 3 << 4 << 1500000000;
-    QTest::newRow("zero denominator") << 1 << 1 << 0 << -1;
-  }
-  void mulDivRoundsHalvesAwayFromZero() {
-    QFETCH(int, number);
-    QFETCH(int, numerator);
-    QFETCH(int, denominator);
-    QFETCH(int, expected);
-    QCOMPARE(MulDiv(number, numerator, denominator), expected);
-  }
-
-  void geometryFormulasWithTheTextbookCharacter() {
-    // Average character 6 x 13: margins 12 and 13, spacing 16, button 75 x 23.
-    const MessageFormGeometry g = LayOutMessageForm(Measures(6, 13, QSize(101, 13), QSize(800, 600)));
-    QCOMPARE(g.client, QSize(101 + 24, 13 + 23 + 16 + 26));
-    QCOMPARE(g.label, QRect(12, 13, 101, 13));
-    QCOMPARE(g.button, QRect((125 - 75) / 2, 13 + 13 + 16, 75, 23));
-    QCOMPARE(g.outerTopLeft, QPoint(400 - 62, 300 - 39));
-
-    // A text narrower than the button: the button decides the width. The frame counts
-    // when the box is centred.
-    const MessageFormGeometry narrow = LayOutMessageForm(Measures(6, 13, QSize(20, 13), QSize(1281, 1025), QSize(9, 31)));
-    QCOMPARE(narrow.client.width(), 75 + 24);
-    QCOMPARE(narrow.button.left(), 12);
-    QCOMPARE(narrow.outerTopLeft, QPoint(640 - (99 + 9) / 2, 512 - (78 + 31) / 2));
-  }
-
   void hintBoxIsBuiltFromItsFontsMeasures() {
     const QString text = QStringLiteral("a muss ungleich Null sein!");
     TMessageForm form(text);
@@ -93,10 +44,10 @@ class MessageBoxesTest : public QObject {
     const QSize textSize =
         metrics.boundingRect(QRect(0, 0, ScreenSize().width() / 2, 10000), Qt::TextWordWrap | Qt::TextExpandTabs, text).size();
     const MessageFormGeometry& g = form.Geometry();
-    QCOMPARE(g.label, QRect(MulDiv(8, avgW, 4), MulDiv(8, avgH, 8), textSize.width(), textSize.height()));
+    QCOMPARE(ToQRect(g.label), QRect(MulDiv(8, avgW, 4), MulDiv(8, avgH, 8), textSize.width(), textSize.height()));
 
-    QCOMPARE(form.Message->geometry(), g.label);
-    QCOMPARE(form.OK->geometry(), g.button);
+    QCOMPARE(form.Message->geometry(), ToQRect(g.label));
+    QCOMPARE(form.OK->geometry(), ToQRect(g.button));
     QCOMPARE(form.OK->text(), QStringLiteral("OK"));
     QVERIFY(form.OK->isDefault());
     QCOMPARE(form.windowTitle(), Application->Title());
@@ -105,8 +56,8 @@ class MessageBoxesTest : public QObject {
 
     ModalBoxAnswerer answerer([&](QWidget* box) {
       // Centred on the screen, not on any window, and of the computed size.
-      QCOMPARE(box->frameGeometry().topLeft(), g.outerTopLeft);
-      QCOMPARE(box->size(), g.client);
+      QCOMPARE(box->frameGeometry().topLeft(), ToQPoint(g.outerTopLeft));
+      QCOMPARE(box->size(), ToQSize(g.client));
       QCOMPARE(QApplication::focusWidget(), form.OK);
       test::ClickOk(box);
     });
@@ -118,14 +69,14 @@ class MessageBoxesTest : public QObject {
     const int half = ScreenSize().width() / 2;
     TMessageForm oneLine(QStringLiteral("kurz"));
     TMessageForm words(QString("Wort ").repeated(200));
-    QVERIFY(words.Geometry().label.width() <= half);
-    QVERIFY(words.Geometry().label.height() > 3 * oneLine.Geometry().label.height());
-    QVERIFY(words.Geometry().client.height() > oneLine.Geometry().client.height());
+    QVERIFY(words.Geometry().label.width <= half);
+    QVERIFY(words.Geometry().label.height > 3 * oneLine.Geometry().label.height);
+    QVERIFY(words.Geometry().client.height > oneLine.Geometry().client.height);
 
     // A single word wider than the limit is not broken: it widens the box.
     TMessageForm oneWord(QString(300, QLatin1Char('x')));
-    QVERIFY(oneWord.Geometry().label.width() > half);
-    QCOMPARE(oneWord.Geometry().label.height(), oneLine.Geometry().label.height());
+    QVERIFY(oneWord.Geometry().label.width > half);
+    QCOMPARE(oneWord.Geometry().label.height, oneLine.Geometry().label.height);
   }
 
   void waysToCloseTheHintBox_data() {

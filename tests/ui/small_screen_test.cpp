@@ -10,11 +10,12 @@
 #include <QScrollBar>
 
 #include "core/exceptions.h"
-#include "core/messages.h"
-#include "ui/error_box.h"
+#include "core/texts.h"
+#include "ui/qt/error_box.h"
 #include "ui/form1_layout.h"
+#include "ui/qt/qt_platform.h"
 #include "ui/screen_placement.h"
-#include "ui/t_form1.h"
+#include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -44,7 +45,7 @@ class SmallScreenTest : public QObject {
     QFETCH(QRect, designed);
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
-    QCOMPARE(KeepInside(designed, available), expected);
+    QCOMPARE(ToQPoint(KeepInside(FromQRect(designed), FromQRect(available))), expected);
   }
 
   void theWindowIsMovedOntoTheSmallScreen() {
@@ -56,7 +57,7 @@ class SmallScreenTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Moved left just far enough; the size is the designed one.
-    QCOMPARE(form.frameGeometry(), QRect(QPoint(640 - 544, 108), form1_layout::kOuterBounds.size()));
+    QCOMPARE(form.frameGeometry(), QRect(QPoint(640 - 544, 108), ToQSize(form1_layout::kOuterBounds.Extent())));
     QVERIFY(screen->availableGeometry().contains(form.frameGeometry()));
   }
 

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/error_box.h"
-#include "ui/t_application.h"
+#include "ui/qt/error_box.h"
+#include "ui/qt/t_application.h"
 
 namespace velmor::test {
 

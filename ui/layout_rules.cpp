@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/layout_rules.h"
+
+#include <algorithm>
+
+#include "ui/scaling.h"
+
+namespace velmor {
+
+LayoutScale ScaleForScreen(const platform::Measuring& measuring) {
+  LayoutScale scale;
+  scale.windowFont = WindowFontSpec(WindowFontKind::Window, measuring.PixelsPerInch());
+  scale.textHeight = measuring.TextExtent(scale.windowFont, "0").height;
+  return scale;
+}
+
+FontSpec ControlFont(const form1_layout::ControlRow& row, const LayoutScale& scale) {
+  if (row.font == WindowFontKind::Window) return scale.windowFont;
+  FontSpec own = WindowFontSpec(row.font);
+  if (scale.Scaled()) own.pixelHeight = MulDiv(own.pixelHeight, scale.textHeight, kDesignTextHeight);
+  return own;
+}
+
+platform::ControlSpec PlaceControl(const form1_layout::ControlRow& row, const LayoutScale& scale,
+                                   const platform::Measuring& measuring) {
+  platform::ControlSpec spec;
+  spec.row = &row;
+  spec.font = ControlFont(row, scale);
+  spec.ownFont = row.font != WindowFontKind::Window;
+  spec.bounds = row.Bounds();
+  if (scale.Scaled()) spec.bounds = ScaleBounds(spec.bounds, scale.textHeight, kDesignTextHeight);
+  switch (row.kind) {
+    case form1_layout::ControlKind::Edit:
+      // Edits take their height from their font rather than from the ratio.
+      spec.bounds.height = EditHeight(measuring, spec.font);
+      break;
+    case form1_layout::ControlKind::Label: {
+      // Labels size themselves to their text, whatever the table says.
+      const Size extent = LabelExtent(measuring, spec.font, row.text);
+      spec.bounds.width = extent.width;
+      spec.bounds.height = extent.height;
+      break;
+    }
+    case form1_layout::ControlKind::Button:
+      break;
+  }
+  return spec;
+}
+
+std::string_view LabelMeasuredText(std::string_view caption) { return caption.empty() ? " " : caption; }
+
+Size LabelExtent(const platform::Measuring& measuring, const FontSpec& font, std::string_view caption) {
+  return measuring.TextExtent(font, LabelMeasuredText(caption));
+}
+
+int EditHeight(const platform::Measuring& measuring, const FontSpec& font) {
+  return measuring.LineHeight(font) + 8;
+}
+
+Size ScrollRange(std::span<const Rect> visibleControls) {
+  Size range;
+  for (const Rect& bounds : visibleControls) {
+    range.width = std::max(range.width, bounds.Right());
+    range.height = std::max(range.height, bounds.Bottom());
+  }
+  return range;
+}
+
+}  // namespace velmor

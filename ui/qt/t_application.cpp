@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/t_application.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QWidget>
+#include <new>
+
+#include "core/exceptions.h"
+#include "text/number_settings.h"
+#include "ui/application_title.h"
+#include "ui/failure_display.h"
+#include "ui/qt/qt_platform.h"
+
+namespace velmor {
+
+TApplication* Application = nullptr;
+
+QString ApplicationTitleFromPath(const QString& executablePath) {
+  const std::u16string title = velmor::ApplicationTitleFromPath(
+      std::u16string_view(reinterpret_cast<const char16_t*>(executablePath.utf16()),
+                          static_cast<std::size_t>(executablePath.size())),
+      u"/", [](std::u16string_view text) {
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
+      });
+  return QString::fromStdU16String(title);
+}
+
+QString ExecutablePath(const char* argv0) {
+  const QString resolved = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  if (!resolved.isEmpty()) return resolved;
+  return argv0 ? QString::fromLocal8Bit(argv0) : QString();
+}
+
+QTranslator* InstallQtTranslation(const QLocale& locale) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  // "qtbase_de.qm" for German; the user's further languages are tried in their order.
+  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator))
+    return translator;
+  delete translator;
+  return nullptr;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), title_(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr))) {
+  // The title is the program's name outside its window (task switcher, WM_CLASS). No display
+  // name is set: Qt would append it to the main window's title bar.
+  setApplicationName(title_);
+  setApplicationVersion(QStringLiteral(VELMOR_VERSION));
+  // Closing the main form ends the loop through Terminate, whatever other windows exist.
+  setQuitOnLastWindowClosed(false);
+  // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the
+  // names of keys such as "Strg+C") in the user's language.
+  qtTranslation_ = InstallQtTranslation(QLocale::system());
+}
+
+TApplication::~TApplication() {
+  DestroyComponents();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::AdoptForm(QWidget* form) {
+  if (mainForm_) return;
+  mainForm_ = form;
+  form->winId();  // the window exists from here on, still hidden
+}
+
+void TApplication::Run() {
+  if (mainForm_) mainForm_->show();
+  exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+void TApplication::DestroyComponents() {
+  if (!mainForm_) return;
+  QWidget* form = mainForm_;
+  mainForm_ = nullptr;
+  form->hide();
+  delete form;
+}
+
+void TApplication::HandleException(QObject*) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  velmor::HandleException(QtProgram().GetBoxes(), title_.toStdString());
+}
+
+void TApplication::ShowException(const Exception& failure) {
+  velmor::ShowException(QtProgram().GetBoxes(), title_.toStdString(), failure);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  if (receiver == this && event->type() == QEvent::LocaleChange) ReadNumberSettings();
+
+  bool handled = false;
+  Guarded(receiver, [&] { handled = QApplication::notify(receiver, event); });
+
+  // The main form was closed: the loop ends, and with it the program.
+  if (event->type() == QEvent::Close && receiver == mainForm_ && event->isAccepted()) Terminate();
+  return handled;
+}
+
+}  // namespace velmor

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window "Quadratische Gleichung" on Qt: the form on which the window logic
+// (Form1Logic) builds its three coefficient fields, four result texts and the buttons
+// "Lösung", "Neue Rechnung" and "Ende", and runs their commands.
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "core/solver.h"
+#include "ui/form1.h"
+#include "ui/platform.h"
+#include "ui/qt/t_button.h"
+#include "ui/qt/t_edit.h"
+#include "ui/qt/t_form.h"
+#include "ui/qt/t_label.h"
+
+namespace velmor {
+
+class TForm1 : public TForm, private platform::Form {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // The controls, created from the layout table and owned by the window.
+  TLabel* Label1 = nullptr;
+  TEdit* Edit1 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TLabel* Label4 = nullptr;
+  TLabel* Label5 = nullptr;
+  TEdit* Edit3 = nullptr;
+  TLabel* Label6 = nullptr;
+  TLabel* Label7 = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* Button2 = nullptr;
+  TButton* Button3 = nullptr;
+  TLabel* Label8 = nullptr;
+  TLabel* Label9 = nullptr;
+  TLabel* Label10 = nullptr;
+  TLabel* Label11 = nullptr;
+  TLabel* Label12 = nullptr;
+  TLabel* Label13 = nullptr;
+  TLabel* Label14 = nullptr;
+  TLabel* Label15 = nullptr;
+
+  // The class's field for each control of the layout, by the control's name; its type is the
+  // control's kind.
+  using ControlField = std::variant<TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*>;
+  struct NamedField {
+    std::string_view name;
+    ControlField field;
+  };
+  static const std::array<NamedField, 21> kFields;
+
+  // What the window is and does apart from drawing it: the layout and the commands.
+  Form1Logic& Logic() { return logic_; }
+  // The program's one record of stored values.
+  const SolverValues& Values() const { return logic_.Values(); }
+
+ private:
+  // The form as the window logic builds on it.
+  void SetTitle(std::string_view title) override;
+  void SetOuterBounds(const Rect& bounds) override;
+  void SetFont(const FontSpec& font) override;
+  platform::Label& CreateLabel(const platform::ControlSpec& spec) override;
+  platform::Edit& CreateEdit(const platform::ControlSpec& spec) override;
+  platform::Button& CreateButton(const platform::ControlSpec& spec, std::function<void()> click) override;
+  void SetLabelFor(platform::Label& label, platform::Control& field) override;
+  void SetTabOrder(const std::vector<platform::Control*>& order) override;
+
+  // Names, font, place, text and names for assistive technology of a new control; stores it
+  // in its field.
+  template <typename Control>
+  Control& Place(Control* control, const platform::ControlSpec& spec);
+
+  Form1Logic logic_;
+};
+
+// The main window, set when the application object creates it.
+extern TForm1* Form1;
+
+}  // namespace velmor
