@@ -3,8 +3,8 @@
 // SIGTERM (log-off, shutdown, the session manager's end, kill) and SIGHUP (the terminal
 // closing) end the program silently through Halt with exit code 0.
 //
-// The signal handler only writes one byte into a pipe; the message loop reads it through a
-// socket notifier and ends the program there, on the program's one thread.
+// The signal handler (os/system.h) only writes one byte into a pipe; the message loop reads
+// it through a socket notifier and ends the program there, on the program's one thread.
 #pragma once
 
 #include <QObject>

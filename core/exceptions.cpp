@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exceptions.h"
 
+#include "core/compiler.h"
 #include "core/utf8.h"
 
 namespace velmor {
 
 // Not inlined, so that the return address is the code that constructs the failure.
-__attribute__((noinline)) Exception::Exception(std::string message)
-    : message_(std::move(message)), raiseAddress_(__builtin_return_address(0)) {}
+VELMOR_NOINLINE Exception::Exception(std::string message)
+    : message_(std::move(message)), raiseAddress_(VELMOR_RETURN_ADDRESS()) {}
 
 std::string ComposeMessage(std::string_view pattern, std::string_view argument) {
   const auto slot = pattern.find("%s");

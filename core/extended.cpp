@@ -32,7 +32,7 @@ struct Operand {
   std::uint64_t significand = 0;
 };
 
-[[gnu::always_inline]] inline Operand Decode(const ExtendedBits& bits) {
+VELMOR_ALWAYS_INLINE inline Operand Decode(const ExtendedBits& bits) {
   Operand x;
   x.negative = bits.negative();
   x.exponent = bits.biasedExponent();

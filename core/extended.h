@@ -24,6 +24,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "core/compiler.h"
 #include "core/extended_bits.h"
 
 namespace velmor {
@@ -123,7 +124,7 @@ inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status);
 // (the four-decimal scaling): the upper 64 bits of `wide` rounded to nearest, ties to even,
 // by the lower 64. Raises `inexactFlags` in `status` when a lower bit is set; gives 0 when
 // the rounding carries past 64 bits. Inline.
-constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactFlags, ExtendedStatus& status);
+constexpr std::uint64_t RoundUpper(UInt128 wide, std::uint8_t inexactFlags, ExtendedStatus& status);
 
 }  // namespace velmor
 

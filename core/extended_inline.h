@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 
+#include "core/compiler.h"
 #include "core/extended.h"
 
 namespace velmor {
@@ -24,7 +25,7 @@ inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 63;
 // when a dropped bit is set. Gives 0 when the rounding carries past 64 bits.
 // Written without branches on the dropped bits: they are as good as random, and a
 // mispredicted branch costs more than the whole rounding.
-constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactFlags, ExtendedStatus& status) {
+constexpr std::uint64_t RoundUpper(UInt128 wide, std::uint8_t inexactFlags, ExtendedStatus& status) {
   const auto kept = static_cast<std::uint64_t>(wide >> 64);
   const auto dropped = static_cast<std::uint64_t>(wide);
   // (d | -d) has its top bit set exactly when d is not 0.
@@ -37,7 +38,8 @@ constexpr std::uint64_t RoundUpper(unsigned __int128 wide, std::uint8_t inexactF
 
 namespace extended_detail {
 
-using Wide = unsigned __int128;
+using Wide = UInt128;
+using velmor::DivideWide;
 
 // The general routines: every operand pattern.
 Extended AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status);
@@ -74,7 +76,7 @@ Extended RoundAndPackAtEdges(bool negative, std::int32_t exponent, Wide wide, Ex
 // significand, to nearest with ties to even; below the normal range on the subnormal grid,
 // above it to infinity. The normal range is worked out here, inline in every operation:
 // it is the common tail of all of them, and a call there costs as much as the rounding.
-[[gnu::always_inline]] inline Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide,
+VELMOR_ALWAYS_INLINE inline Extended RoundAndPack(bool negative, std::int32_t exponent, Wide wide,
                                                     ExtendedStatus& status) {
   if (!IsSafeExponent(exponent)) [[unlikely]]
     return RoundAndPackAtEdges(negative, exponent, wide, status);
@@ -100,44 +102,10 @@ constexpr std::uint64_t RoundToInteger(std::uint64_t significand, std::int32_t u
   return RoundUpper(Wide{significand} << (unbiasedExponent + 1), extended_flags::kInexact, status);
 }
 
-// The 64-bit quotient and the remainder of `dividend` by `divisor`, for a divisor with its
-// top bit set and a dividend below divisor * 2^64 (so the quotient fits). On x86-64 that is
-// the processor's one 128-by-64-bit integer division. Elsewhere: long division in two digits
-// of 32 bits, each estimated from the divisor's upper digit and corrected (at most twice);
-// quicker than a general 128-bit division. Both are exact: the same quotient and remainder.
-inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint64_t& remainder) {
-  const auto high = static_cast<std::uint64_t>(dividend >> 64);
-  const auto low = static_cast<std::uint64_t>(dividend);
-#if defined(__x86_64__)
-  std::uint64_t quotient;
-  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : [divisor] "rm"(divisor), "a"(low), "d"(high) : "cc");
-  return quotient;
-#else
-  constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
-  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
-  // One quotient digit of (top * 2^32 + next) / divisor, where top < divisor.
-  const auto digit = [&](std::uint64_t top, std::uint64_t next, std::uint64_t& rest) {
-    std::uint64_t q = top / divisorHigh;
-    std::uint64_t r = top - q * divisorHigh;
-    while (q >= kDigit || q * divisorLow > (r << 32 | next)) {
-      --q;
-      r += divisorHigh;
-      if (r >= kDigit) break;
-    }
-    rest = (top << 32 | next) - q * divisor;  // exact modulo 2^64: the true rest is below divisor
-    return q;
-  };
-  std::uint64_t middle;
-  const std::uint64_t q1 = digit(high, low >> 32, middle);
-  const std::uint64_t q0 = digit(middle, low & (kDigit - 1), remainder);
-  return q1 << 32 | q0;
-#endif
-}
-
 // The rounded product of two significands (top bits set) with the sum of their exponents.
 // `exponent` is x.exponent + y.exponent - 16383, the exponent fields of the operands, or
 // a denormal's normalised exponent.
-[[gnu::always_inline]] inline Extended MultiplySignificands(bool negative, std::int32_t exponent, std::uint64_t x,
+VELMOR_ALWAYS_INLINE inline Extended MultiplySignificands(bool negative, std::int32_t exponent, std::uint64_t x,
                                                             std::uint64_t y, ExtendedStatus& status) {
   const Wide product = Wide{x} * y;  // 127 or 128 bits
   // Normalised by a shift of 0 or 1 rather than a branch: the case is a coin toss.
@@ -147,7 +115,7 @@ inline std::uint64_t DivideWide(Wide dividend, std::uint64_t divisor, std::uint6
 
 // The rounded quotient of two significands (top bits set); `exponent` is
 // x.exponent - y.exponent + 16383.
-[[gnu::always_inline]] inline Extended DivideSignificands(bool negative, std::int32_t exponent, std::uint64_t x,
+VELMOR_ALWAYS_INLINE inline Extended DivideSignificands(bool negative, std::int32_t exponent, std::uint64_t x,
                                                           std::uint64_t y, ExtendedStatus& status) {
   // A quotient of exactly 64 bits: the dividend's significand is placed one bit higher
   // when it is the smaller one. That case, like the remainder's worth below, is a coin
@@ -213,13 +181,13 @@ constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
 
 }  // namespace extended_detail
 
-[[gnu::always_inline]] inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
+VELMOR_ALWAYS_INLINE inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), false, status);
   return AddAny(a.bits(), b.bits(), false, status);
 }
 
-[[gnu::always_inline]] inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
+VELMOR_ALWAYS_INLINE inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), true, status);
   return AddAny(a.bits(), b.bits(), true, status);
@@ -277,7 +245,7 @@ inline Extended RoundToIntegral(Extended a, ExtendedStatus& status) {
   return RoundToIntegralAny(a, status);
 }
 
-[[gnu::always_inline]] inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status) {
+VELMOR_ALWAYS_INLINE inline std::uint64_t RoundToUnsigned(Extended a, ExtendedStatus& status) {
   using namespace extended_detail;
   const ExtendedBits& x = a.bits();
   const int u = x.biasedExponent() - kExtendedBias;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/compiler.h"
+
 namespace velmor::decimal {
 
 static_assert(std::endian::native == std::endian::little, "digits are stored from a word, first digit lowest");
@@ -83,7 +85,7 @@ inline constexpr auto kReciprocalsOfPowersOfTen = [] {
     const std::uint64_t divisor = kPowersOfTen[j];
     int l = 0;
     while ((std::uint64_t{1} << l) < divisor) ++l;
-    const unsigned __int128 scale = static_cast<unsigned __int128>(1) << (kReciprocalPrecision + l);
+    const UInt128 scale = static_cast<UInt128>(1) << (kReciprocalPrecision + l);
     reciprocals[j] = {static_cast<std::uint64_t>((scale + divisor - 1) / divisor), kReciprocalPrecision + l};
   }
   return reciprocals;
@@ -95,7 +97,7 @@ inline constexpr auto kReciprocalsOfPowersOfTen = [] {
 // time would wait for the divider; this is a multiplication and a shift.
 inline std::uint64_t DivideByPowerOfTen(std::uint64_t n, int j) {
   const detail::Reciprocal& reciprocal = detail::kReciprocalsOfPowersOfTen[static_cast<std::size_t>(j)];
-  return static_cast<std::uint64_t>((static_cast<unsigned __int128>(n) * reciprocal.multiplier) >> reciprocal.shift);
+  return static_cast<std::uint64_t>((static_cast<UInt128>(n) * reciprocal.multiplier) >> reciprocal.shift);
 }
 
 }  // namespace velmor::decimal

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/compiler.h"
 #include "text/decimal_digits.h"
 #include "text/power_scaling.h"
 
@@ -60,7 +61,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   if (scale < 0 || scale > kLargestExactPower || !(bits.significand & kExtendedIntegerBit)) return false;
   ExtendedStatus ignored;  // the flags of the scaling are of no interest
   const ExtendedBits& power = kPowersOfTenSmall[scale].bits();
-  const unsigned __int128 product = static_cast<unsigned __int128>(bits.significand) * power.significand;
+  const UInt128 product = static_cast<UInt128>(bits.significand) * power.significand;
   const int shift = static_cast<int>(~product >> 127) & 1;  // normalised: top bit set
   std::uint64_t rounded = RoundUpper(product << shift, 0, ignored);
   // The rounded product is rounded * 2^(u - 63).
@@ -71,7 +72,7 @@ bool ScaleByExactPowerAndRound(const ExtendedBits& bits, int scale, std::uint64_
   }
   if (u < 0 || u > 63) return false;  // not an integer below 2^64 after all: the general way
   // Split at the binary point: the integer part in the upper 64 bits, the fraction below.
-  s = u == 63 ? rounded : RoundUpper(static_cast<unsigned __int128>(rounded) << (u + 1), 0, ignored);
+  s = u == 63 ? rounded : RoundUpper(static_cast<UInt128>(rounded) << (u + 1), 0, ignored);
   return true;
 }
 

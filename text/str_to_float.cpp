@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/compiler.h"
 #include "core/exceptions.h"
 #include "core/texts.h"
 #include "core/utf8.h"
@@ -93,8 +94,8 @@ std::size_t AccumulateExactly(std::string_view digits, std::uint64_t& m) {
   }
   for (; i < digits.size(); ++i) {
     std::uint64_t next;
-    if (__builtin_mul_overflow(m, 10u, &next) ||
-        __builtin_add_overflow(next, static_cast<unsigned>(digits[i] - '0'), &next))
+    if (MultiplyOverflows(m, 10u, next) ||
+        AddOverflows(next, static_cast<unsigned>(digits[i] - '0'), next))
       break;
     m = next;
   }

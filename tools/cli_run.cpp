@@ -2,17 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cli_run.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/utf8.h"
+#include "os/system.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
@@ -26,7 +22,7 @@ constexpr std::string_view kStandardInput = "-";
 
 class Reporter {
  public:
-  Reporter(int errorFd, const FileCalls& calls) : errorFd_(errorFd), calls_(calls) {}
+  Reporter(os::File error, const FileCalls& calls) : error_(error), calls_(calls) {}
 
   void UsageError(std::string_view reason) const {
     std::string text = Prefix();
@@ -61,15 +57,15 @@ class Reporter {
   }
 
   // Something the run needs failed for the system's reason `error`.
-  void SystemFailure(int error) const {
+  void SystemFailure(os::ErrorCode error) const {
     std::string text = Prefix();
-    text.append(std::strerror(error)).push_back('\n');
+    text.append(os::ErrorText(error)).push_back('\n');
     Write(text);
   }
 
   // `what` failed on the file `name` (none: standard input or output) for the system's
   // reason `error`.
-  void FileFailed(std::string_view what, std::optional<std::string_view> name, int error) const {
+  void FileFailed(std::string_view what, std::optional<std::string_view> name, os::ErrorCode error) const {
     std::string text = Prefix();
     text.append(what);
     if (name) {
@@ -77,48 +73,39 @@ class Reporter {
       AppendEscaped(utf8::Sanitize(*name), text);
       text.push_back('\'');
     }
-    text.append(": ").append(std::strerror(error)).push_back('\n');
+    text.append(": ").append(os::ErrorText(error)).push_back('\n');
     Write(text);
   }
 
  private:
   static std::string Prefix() { return std::string(texts::kProgramName) + ": "; }
   // Nothing is left to tell when standard error itself fails.
-  void Write(std::string_view text) const { detail::WriteAll(calls_, errorFd_, text); }
+  void Write(std::string_view text) const {
+    os::ErrorCode ignored = 0;
+    detail::WriteAll(calls_, error_, text, ignored);
+  }
 
-  int errorFd_;
+  os::File error_;
   FileCalls calls_;
 };
 
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// Which file `fd` is, if it is a regular file.
-std::optional<FileIdentity> RegularFileIdentity(int fd) {
-  struct stat status;
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileIdentity{status.st_dev, status.st_ino};
-}
-
 // Writes an answer to --help or --version.
-int Inform(std::string_view text, const StandardFiles& files, const FileCalls& calls,
+int Inform(std::string_view text, const os::StandardFiles& files, const FileCalls& calls,
            const Reporter& report) {
-  if (detail::WriteAll(calls, files.output, text)) return kExitAnswered;
-  report.FileFailed(texts::kWriteFailed, std::nullopt, errno);
+  os::ErrorCode error = 0;
+  if (detail::WriteAll(calls, files.output, text, error)) return kExitAnswered;
+  report.FileFailed(texts::kWriteFailed, std::nullopt, error);
   return kExitFileFailed;
 }
 
 template <typename HandleLine>
-int AnswerInputs(const CliOptions& options, const StandardFiles& files, const FileCalls& calls,
+int AnswerInputs(const CliOptions& options, const os::StandardFiles& files, const FileCalls& calls,
                  const Reporter& report, const LongLineRule& longLines, HandleLine handleLine) {
   static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
   LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
-  const std::optional<FileIdentity> regularOutput = RegularFileIdentity(files.output);
+  const std::optional<os::FileIdentity> regularOutput = os::RegularFileIdentity(files.output);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
     report.FileFailed(texts::kWriteFailed, std::nullopt, status.error);
@@ -131,29 +118,30 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
       return writeFailed(flushed);
 
     const bool standardInput = name == kStandardInput;
-    const int fd = standardInput ? files.input : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      report.FileFailed(texts::kOpenFailed, name, errno);
+    os::ErrorCode openError = 0;
+    const os::File file = standardInput ? files.input : os::OpenForReading(name, openError);
+    if (file == os::kNoFile) {
+      report.FileFailed(texts::kOpenFailed, name, openError);
       exitCode = kExitFileFailed;
       continue;
     }
     // Reading the file the answers are appended to would read them back and answer them,
     // without end. (Another output, such as a terminal or a pipe, is no such loop.)
-    if (regularOutput && RegularFileIdentity(fd) == regularOutput) {
-      if (!standardInput) ::close(fd);
+    if (regularOutput && os::RegularFileIdentity(file) == regularOutput) {
+      if (!standardInput) os::Close(file);
       report.InputIsOutput(standardInput ? std::nullopt : std::optional<std::string_view>(name));
       exitCode = kExitFileFailed;
       continue;
     }
     StreamStatus status;
     try {
-      status = stream.ReadLines(fd, handleLine);
+      status = stream.ReadLines(file, handleLine);
     } catch (const std::bad_alloc&) {
       // Memory per line is bounded, so this is memory that cannot be had at all: this file
       // fails, and the next one may still be read.
-      status = StreamStatus{StreamResult::ReadFailed, ENOMEM};
+      status = StreamStatus{StreamResult::ReadFailed, os::OutOfMemoryError()};
     }
-    if (!standardInput) ::close(fd);
+    if (!standardInput) os::Close(file);
     if (status.result == StreamResult::WriteFailed) return writeFailed(status);
     if (status.result == StreamResult::ReadFailed) {
       if (standardInput)
@@ -168,7 +156,7 @@ int AnswerInputs(const CliOptions& options, const StandardFiles& files, const Fi
   return exitCode;
 }
 
-int AnswerSubcommand(const CliOptions& options, char separator, const StandardFiles& files,
+int AnswerSubcommand(const CliOptions& options, char separator, const os::StandardFiles& files,
                      const FileCalls& calls, const Reporter& report) {
   SolveOptions solve = options.solve;
   solve.separator = separator;
@@ -194,7 +182,7 @@ int AnswerSubcommand(const CliOptions& options, char separator, const StandardFi
 
 }  // namespace
 
-int RunCli(std::span<const std::string_view> arguments, const StandardFiles& files,
+int RunCli(std::span<const std::string_view> arguments, const os::StandardFiles& files,
            const FileCalls& calls) {
   const Reporter report(files.error, calls);
   const ParsedArguments parsed = ParseArguments(arguments);
@@ -227,7 +215,7 @@ int RunCli(std::span<const std::string_view> arguments, const StandardFiles& fil
   try {
     return AnswerSubcommand(options, separator, files, calls, report);
   } catch (const std::bad_alloc&) {
-    report.SystemFailure(ENOMEM);
+    report.SystemFailure(os::OutOfMemoryError());
     return kExitFileFailed;
   }
 }

@@ -5,11 +5,10 @@
 // tests call it with files of their own and with failing system calls.
 #pragma once
 
-#include <unistd.h>
-
 #include <span>
 #include <string_view>
 
+#include "os/system.h"
 #include "tools/line_stream.h"
 
 namespace velmor::cli {
@@ -17,12 +16,6 @@ namespace velmor::cli {
 inline constexpr int kExitAnswered = 0;      // every line answered (ok, hint or error)
 inline constexpr int kExitFileFailed = 1;    // a file could not be opened, read or written
 inline constexpr int kExitUsage = 2;         // the command line is wrong
-
-struct StandardFiles {
-  int input = STDIN_FILENO;
-  int output = STDOUT_FILENO;
-  int error = STDERR_FILENO;
-};
 
 // Runs the tool with `arguments` (those after the program name) and returns its exit code.
 //
@@ -33,7 +26,7 @@ struct StandardFiles {
 // without end), and so is a file for which memory cannot be had. A write failure ends the run
 // at once, reported, with exit code 1. Without --separator the user's locale gives the
 // decimal symbol; a locale named but not installed is reported once as a warning.
-int RunCli(std::span<const std::string_view> arguments, const StandardFiles& files = {},
+int RunCli(std::span<const std::string_view> arguments, const os::StandardFiles& files = os::StandardStreams(),
            const FileCalls& calls = {});
 
 }  // namespace velmor::cli

@@ -21,31 +21,29 @@
 // reads are whole blocks, so this costs one write per block read.
 #pragma once
 
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "os/system.h"
 #include "tools/long_line.h"
 
 namespace velmor::cli {
 
-// The system calls the streams read and write with; tests put failing ones in their place.
+// The system calls the streams read and write with (os/system.h: an interrupted call is
+// repeated there); tests put failing ones in their place.
 struct FileCalls {
-  ssize_t (*read)(int fd, void* buffer, std::size_t size) = ::read;
-  ssize_t (*write)(int fd, const void* data, std::size_t size) = ::write;
+  std::ptrdiff_t (*read)(os::File file, void* buffer, std::size_t size, os::ErrorCode& error) = os::Read;
+  std::ptrdiff_t (*write)(os::File file, const void* data, std::size_t size, os::ErrorCode& error) = os::Write;
 };
 
 enum class StreamResult { Done, ReadFailed, WriteFailed };
 
 struct StreamStatus {
   StreamResult result = StreamResult::Done;
-  int error = 0;  // errno of the failed call
+  os::ErrorCode error = 0;  // the system's reason for the failed call
 };
 
 inline constexpr std::size_t kDefaultBlockSize = std::size_t{1} << 20;
@@ -55,7 +53,7 @@ class LineStream {
  public:
   // `blockSize` is the size of one read and the amount of output gathered before a write;
   // a line longer than it is taken on as `longLines` says.
-  explicit LineStream(int outputFd, std::size_t blockSize = kDefaultBlockSize,
+  explicit LineStream(os::File output, std::size_t blockSize = kDefaultBlockSize,
                       const FileCalls& calls = {}, const LongLineRule& longLines = {});
 
   // Calls handleLine(line, out) for every line of `inputFd`, in order, and writes each
@@ -63,7 +61,7 @@ class LineStream {
   // is dropped (its rest is lost); every line before it has been answered and written. The
   // last output lines may still be gathered when this returns: Flush writes them.
   template <typename HandleLine>
-  StreamStatus ReadLines(int inputFd, HandleLine&& handleLine);
+  StreamStatus ReadLines(os::File input, HandleLine&& handleLine);
 
   // Writes every gathered output line.
   StreamStatus Flush();
@@ -76,31 +74,28 @@ class LineStream {
 
   std::size_t blockSize_;
   FileCalls calls_;
-  int outputFd_;
+  os::File outputFile_;
   std::string input_;
   std::string output_;
   LongLine longLine_;
-  int writeError_ = 0;
+  os::ErrorCode writeError_ = 0;
 };
 
 // One input to one output, all written when it returns.
 template <typename HandleLine>
-StreamStatus StreamLines(int inputFd, int outputFd, HandleLine&& handleLine,
+StreamStatus StreamLines(os::File input, os::File output, HandleLine&& handleLine,
                          std::size_t blockSize = kDefaultBlockSize, const FileCalls& calls = {},
                          const LongLineRule& longLines = {}) {
-  LineStream stream(outputFd, blockSize, calls, longLines);
-  const StreamStatus read = stream.ReadLines(inputFd, handleLine);
+  LineStream stream(output, blockSize, calls, longLines);
+  const StreamStatus read = stream.ReadLines(input, handleLine);
   const StreamStatus written = stream.Flush();
   return written.result != StreamResult::Done ? written : read;
 }
 
 namespace detail {
 
-// read() of up to `size` bytes, repeated on interruption: bytes read, 0 at the end, -1 on
-// failure with errno set.
-ssize_t ReadSome(const FileCalls& calls, int fd, char* buffer, std::size_t size);
-// Writes all of `data`; false on failure, with errno set.
-bool WriteAll(const FileCalls& calls, int fd, std::string_view data);
+// Writes all of `data`; false on failure, with the reason in `error`.
+bool WriteAll(const FileCalls& calls, os::File file, std::string_view data, os::ErrorCode& error);
 const char* FindNewline(const char* begin, const char* end);
 
 }  // namespace detail
@@ -120,7 +115,7 @@ bool LineStream::AnswerText(std::string_view line, HandleLine& handleLine) {
 }
 
 template <typename HandleLine>
-StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
+StreamStatus LineStream::ReadLines(os::File input, HandleLine&& handleLine) {
   const auto writeFailed = [this] { return StreamStatus{StreamResult::WriteFailed, writeError_}; };
   std::size_t held = 0;  // bytes of an unfinished line at the front of `input_`
   bool longLine = false;  // the unfinished line outgrew a block: its start is in longLine_
@@ -133,8 +128,9 @@ StreamStatus LineStream::ReadLines(int inputFd, HandleLine&& handleLine) {
       held = 0;
       longLine = true;
     }
-    const ssize_t count = detail::ReadSome(calls_, inputFd, input_.data() + held, input_.size() - held);
-    if (count < 0) return StreamStatus{StreamResult::ReadFailed, errno};
+    os::ErrorCode error = 0;
+    const std::ptrdiff_t count = calls_.read(input, input_.data() + held, input_.size() - held, error);
+    if (count < 0) return StreamStatus{StreamResult::ReadFailed, error};
     if (count == 0) break;
 
     const char* const data = input_.data();

@@ -3,8 +3,6 @@
 #include "ui/last_resort.h"
 
 #include <cxxabi.h>
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,29 +12,15 @@
 
 #include "core/exceptions.h"
 #include "core/texts.h"
+#include "os/system.h"
 
 namespace velmor {
 namespace {
-
-// Addresses that lie in no module are counted from the usual load address of a program.
-constexpr std::uintptr_t kNoModuleBase = 4096;
 
 std::string HexAddress(std::uintptr_t address) {
   char buffer[2 * sizeof(address) + 1];
   std::snprintf(buffer, sizeof buffer, "%08llX", static_cast<unsigned long long>(address));
   return buffer;
-}
-
-std::string BaseName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-std::string ProgramFileName() {
-  char path[4096];
-  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  return BaseName(std::string_view(path, static_cast<std::size_t>(length)));
 }
 
 // The first `limit` characters of UTF-8 `text` (a character's continuation bytes stay with it).
@@ -76,12 +60,9 @@ std::string LastResortText(std::string_view className, std::string_view moduleFi
 }
 
 CodeLocation LocateCodeAddress(const void* address) {
-  Dl_info info{};
-  if (address && ::dladdr(address, &info) != 0 && info.dli_fname && info.dli_fbase) {
-    return {BaseName(info.dli_fname),
-            reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(info.dli_fbase)};
-  }
-  return {ProgramFileName(), reinterpret_cast<std::uintptr_t>(address) - kNoModuleBase};
+  // Addresses that lie in no module are counted from the usual load address of a program.
+  os::CodeModule module = os::ModuleOfAddress(address);
+  return {std::move(module.fileName), module.offset};
 }
 
 std::string LastResortTextForCurrentFailure() {

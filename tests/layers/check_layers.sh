@@ -15,12 +15,13 @@ root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 
 # Each layer and the layers its sources may include, itself first.
 declare -A allowed=(
+  [os]="os"
   [core]="core"
-  [text]="text core"
+  [text]="text core os"
   [command]="command text core"
-  [tools]="tools command text core"
-  [ui]="ui command text core"
-  [app]="app ui command text core"
+  [tools]="tools command text core os"
+  [ui]="ui command text core os"
+  [app]="app ui command text core os"
 )
 # Layers that know nothing of a window toolkit or a platform.
 toolkit_free="core text command ui"
@@ -33,7 +34,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-for layer in core text command tools ui app; do
+for layer in os core text command tools ui app; do
   [[ -d $root/$layer ]] || continue
   while IFS= read -r hit; do
     file=${hit%%:*}

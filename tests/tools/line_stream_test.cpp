@@ -7,43 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "os/system.h"
+#include "tests/support/temp_file.h"
 
 namespace velmor::cli {
 namespace {
 
-// A temporary file holding `contents`, positioned at its start.
-class TempFile {
- public:
-  explicit TempFile(std::string_view contents = {}) : file_(std::tmpfile()) {
-    if (!contents.empty()) std::fwrite(contents.data(), 1, contents.size(), file_);
-    std::fflush(file_);
-    std::rewind(file_);
-  }
-  ~TempFile() { std::fclose(file_); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
+using testing::CapturedOutputs;
+using testing::TempFile;
 
-  int fd() const { return fileno(file_); }
-  std::string Contents() const {
-    std::string text;
-    char buffer[4096];
-    ssize_t count;
-    for (off_t at = 0; (count = ::pread(fd(), buffer, sizeof buffer, at)) > 0; at += count)
-      text.append(buffer, static_cast<std::size_t>(count));
-    return text;
-  }
-
- private:
-  std::FILE* file_;
-};
+// The calls of a stream whose output is captured in memory.
+constexpr FileCalls kCaptured{os::Read, CapturedOutputs::Write};
+constexpr os::File kOutput = CapturedOutputs::kOutput;
+std::string Captured() { return CapturedOutputs::texts[kOutput]; }
 
 void Bracket(std::string_view line, std::string& out) {
   out.push_back('[');
@@ -82,26 +62,30 @@ TEST(LineStream, OneOutputLinePerInputLineAtAnyBlockSize) {
   };
   for (std::size_t blockSize : {1, 2, 3, 7, 1 << 20}) {
     for (const auto& c : cases) {
-      TempFile input(c.input), output;
-      ASSERT_EQ(StreamLines(input.fd(), output.fd(), Bracket, blockSize).result, StreamResult::Done);
-      EXPECT_EQ(output.Contents(), c.expected)
+      TempFile input(c.input);
+      CapturedOutputs::Clear();
+      ASSERT_EQ(StreamLines(input.file(), kOutput, Bracket, blockSize, kCaptured).result, StreamResult::Done);
+      EXPECT_EQ(Captured(), c.expected)
           << "block size " << blockSize << ", input " << ::testing::PrintToString(c.input);
     }
   }
 }
 
+// The system's own failures, with real files: reading what is no file, writing to a file
+// open for reading only.
 TEST(LineStream, ReportsFailuresOfReadingAndWriting) {
-  TempFile input("a\n"), output;
-  const StreamStatus unreadable = StreamLines(-1, output.fd(), Bracket);
+  TempFile input("a\n");
+  CapturedOutputs::Clear();
+  const StreamStatus unreadable = StreamLines(os::kNoFile, kOutput, Bracket, kDefaultBlockSize, kCaptured);
   EXPECT_EQ(unreadable.result, StreamResult::ReadFailed);
-  EXPECT_EQ(unreadable.error, EBADF);
+  EXPECT_EQ(unreadable.error, os::BadFileError());
+  EXPECT_EQ(Captured(), "");
 
-  const int readOnly = ::open("/dev/null", O_RDONLY);
-  ASSERT_GE(readOnly, 0);
-  const StreamStatus unwritable = StreamLines(input.fd(), readOnly, Bracket);
+  TempFile readOnly;
+  const StreamStatus unwritable = StreamLines(input.file(), readOnly.file(), Bracket);
   EXPECT_EQ(unwritable.result, StreamResult::WriteFailed);
-  EXPECT_EQ(unwritable.error, EBADF);
-  ::close(readOnly);
+  EXPECT_NE(unwritable.error, 0);
+  EXPECT_FALSE(os::ErrorText(unwritable.error).empty());
 }
 
 // An input that hands out its chunks one read at a time, as a pipe does when its writer
@@ -109,21 +93,21 @@ TEST(LineStream, ReportsFailuresOfReadingAndWriting) {
 struct ChunkedInput {
   static inline std::vector<std::string> chunks;
   static inline std::size_t next = 0;
-  static inline int failWith = 0;  // errno of a read after the last chunk; 0: end of input
+  static inline os::ErrorCode failWith = 0;  // the failure of a read after the last chunk; 0: end of input
   static inline std::vector<std::string> writtenBeforeRead;
   static inline std::string written;
 
-  static void Start(std::vector<std::string> inputChunks, int failure) {
+  static void Start(std::vector<std::string> inputChunks, os::ErrorCode failure) {
     chunks = std::move(inputChunks);
     next = 0;
     failWith = failure;
     writtenBeforeRead.clear();
     written.clear();
   }
-  static ssize_t Read(int, void* buffer, std::size_t size) {
+  static std::ptrdiff_t Read(os::File, void* buffer, std::size_t size, os::ErrorCode& error) {
     writtenBeforeRead.push_back(written);
     if (next == chunks.size()) {
-      errno = failWith;
+      error = failWith;
       return failWith == 0 ? 0 : -1;
     }
     std::string& chunk = chunks[next];
@@ -131,11 +115,11 @@ struct ChunkedInput {
     std::memcpy(buffer, chunk.data(), count);
     chunk.erase(0, count);
     if (chunk.empty()) ++next;
-    return static_cast<ssize_t>(count);
+    return static_cast<std::ptrdiff_t>(count);
   }
-  static ssize_t Write(int, const void* data, std::size_t size) {
+  static std::ptrdiff_t Write(os::File, const void* data, std::size_t size, os::ErrorCode&) {
     written.append(static_cast<const char*>(data), size);
-    return static_cast<ssize_t>(size);
+    return static_cast<std::ptrdiff_t>(size);
   }
   static constexpr FileCalls kCalls{Read, Write};
 };
@@ -155,10 +139,10 @@ TEST(LineStream, AnswersAreWrittenBeforeEachRead) {
 // A read that fails after some lines were answered: those lines are written, the unfinished
 // line is dropped, and the failure carries the system's reason.
 TEST(LineStream, ReadFailureKeepsTheFinishedLines) {
-  ChunkedInput::Start({"1\n2\n", "3\n4"}, EIO);
+  ChunkedInput::Start({"1\n2\n", "3\n4"}, os::InputOutputError());
   const StreamStatus status = StreamLines(0, 1, Bracket, kDefaultBlockSize, ChunkedInput::kCalls);
   EXPECT_EQ(status.result, StreamResult::ReadFailed);
-  EXPECT_EQ(status.error, EIO);
+  EXPECT_EQ(status.error, os::InputOutputError());
   EXPECT_EQ(ChunkedInput::written, "[1]\n[2]\n[3]\n");
 }
 
@@ -166,18 +150,19 @@ TEST(LineStream, ReadFailureKeepsTheFinishedLines) {
 TEST(LineStream, WriteFailureStaysFailed) {
   static int writes = 0;
   writes = 0;
-  const FileCalls failingSecondWrite{::read, [](int, const void*, std::size_t size) -> ssize_t {
-                                       if (++writes == 2) {
-                                         errno = ENOSPC;
-                                         return -1;
-                                       }
-                                       return static_cast<ssize_t>(size);
-                                     }};
+  const FileCalls failingSecondWrite{
+      os::Read, [](os::File, const void*, std::size_t size, os::ErrorCode& error) -> std::ptrdiff_t {
+        if (++writes == 2) {
+          error = os::OutOfMemoryError();
+          return -1;
+        }
+        return static_cast<std::ptrdiff_t>(size);
+      }};
   TempFile input("1\n2\n3\n");
-  LineStream stream(1, 4, failingSecondWrite);  // a write for every line
-  const StreamStatus status = stream.ReadLines(input.fd(), Bracket);
+  LineStream stream(kOutput, 4, failingSecondWrite);  // a write for every line
+  const StreamStatus status = stream.ReadLines(input.file(), Bracket);
   EXPECT_EQ(status.result, StreamResult::WriteFailed);
-  EXPECT_EQ(status.error, ENOSPC);
+  EXPECT_EQ(status.error, os::OutOfMemoryError());
   EXPECT_EQ(stream.Flush().result, StreamResult::WriteFailed);
   EXPECT_EQ(writes, 2);
 }
@@ -192,7 +177,7 @@ namespace {
 // "-3", TAB, "2" and "\r\n", and after it the short line "7".
 constexpr std::size_t kLongLineBytes = std::size_t{64} << 20;
 std::size_t longLineRead = 0;
-ssize_t ReadLongLine(int, void* buffer, std::size_t size) {
+std::ptrdiff_t ReadLongLine(os::File, void* buffer, std::size_t size, os::ErrorCode&) {
   const std::string_view head = "1\t", tail = "-3\t2\r\n7";
   const std::size_t total = kLongLineBytes + tail.size();
   auto* bytes = static_cast<char*>(buffer);
@@ -201,7 +186,7 @@ ssize_t ReadLongLine(int, void* buffer, std::size_t size) {
     const std::size_t at = longLineRead;
     bytes[count] = at < head.size() ? head[at] : at < kLongLineBytes ? ' ' : tail[at - kLongLineBytes];
   }
-  return static_cast<ssize_t>(count);
+  return static_cast<std::ptrdiff_t>(count);
 }
 
 // A line far longer than a block is answered from a short line with the same answer, and
@@ -209,21 +194,21 @@ ssize_t ReadLongLine(int, void* buffer, std::size_t size) {
 TEST(LineStream, LongLineIsHandedOnShortened) {
   for (const bool fields : {true, false}) {
     longLineRead = 0;
-    TempFile output;
+    CapturedOutputs::Clear();
     std::vector<std::string> lines;
-    FileCalls calls;
+    FileCalls calls = kCaptured;
     calls.read = ReadLongLine;
     const auto keep = [&](std::string_view line, std::string& out) {
       lines.emplace_back(line);
       out.append("x");
     };
-    ASSERT_EQ(StreamLines(-1, output.fd(), keep, 1 << 16, calls, LongLineRule{fields, ','}).result,
+    ASSERT_EQ(StreamLines(os::kNoFile, kOutput, keep, 1 << 16, calls, LongLineRule{fields, ','}).result,
               StreamResult::Done);
     ASSERT_EQ(lines.size(), 2u);
     // solve's fields: the blanks before -3 shrink to one; read's one text fails.
     EXPECT_EQ(lines[0], fields ? "1\t -3\t2" : std::string(4062, 'x'));
     EXPECT_EQ(lines[1], "7");
-    EXPECT_EQ(output.Contents(), "x\nx\n");
+    EXPECT_EQ(Captured(), "x\nx\n");
   }
 }
 

@@ -3,12 +3,12 @@
 #include "ui/qt/t_application.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QWidget>
 #include <new>
 
 #include "core/exceptions.h"
+#include "os/system.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
@@ -29,7 +29,7 @@ QString ApplicationTitleFromPath(const QString& executablePath) {
 }
 
 QString ExecutablePath(const char* argv0) {
-  const QString resolved = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  const QString resolved = QString::fromStdString(os::ExecutablePath());
   if (!resolved.isEmpty()) return resolved;
   return argv0 ? QString::fromLocal8Bit(argv0) : QString();
 }

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What Velmor asks of the operating system, in one place: the user's decimal symbol, the
+// program's own file, files and the standard streams, and the system's request to end.
+// One implementation per system (os/posix/, os/windows/), chosen by the build; code above
+// calls only this. Every text passed in or out is UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor::os {
+
+// ---- The user's number settings -------------------------------------------------------
+
+// The user's decimal symbol as one byte, or "." when it cannot be read or is not one byte
+// that stands for one character (POSIX: RADIXCHAR of the LC_NUMERIC the C library resolves
+// from LC_ALL, LC_NUMERIC and LANG, ASCII only; Windows: the first character of the thread
+// locale's LOCALE_SDECIMAL, when it is one byte of the ANSI code page). Read anew each call.
+char ReadDecimalSymbol();
+
+// The locale the user names for numbers when the system cannot load it (POSIX: LC_ALL, else
+// LC_NUMERIC, else LANG, not installed); the decimal symbol is then ".". Empty when there is
+// nothing to tell (always on Windows, whose settings are never missing).
+std::string MissingNumberLocale();
+
+// ---- The program itself ---------------------------------------------------------------
+
+// The full path of the running program's file; empty when the system does not tell.
+std::string ExecutablePath();
+
+// The module (the program or a shared library) that holds code `address`: its file name
+// without folder and the address's offset from the module's start. Empty name when no module
+// holds it.
+struct CodeModule {
+  std::string fileName;
+  std::uintptr_t offset = 0;
+};
+CodeModule ModuleOfAddress(const void* address);
+
+// The last part of `path`, after its last folder separator ("/"; on Windows "\\" too).
+std::string_view FileNameOfPath(std::string_view path);
+
+// The command line's arguments after the program's name, in UTF-8 (Windows: from the wide
+// command line, so that any name of a file arrives whole). `argc` and `argv` are main()'s.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// Sets up a command-line program's process: the system's texts in the user's language and
+// character set (POSIX), the standard streams in binary mode (Windows: no CR added before
+// LF, no end at a Ctrl-Z byte).
+void PrepareCommandLineProcess();
+
+// ---- Files and standard streams -------------------------------------------------------
+
+// A file as the system knows it: a descriptor (POSIX) or a handle (Windows).
+using File = std::intptr_t;
+inline constexpr File kNoFile = -1;
+
+// The system's reason for a failure: errno (POSIX) or the error code (Windows).
+using ErrorCode = int;
+
+struct StandardFiles {
+  File input, output, error;
+};
+StandardFiles StandardStreams();
+
+// Reads up to `size` bytes: the count read, 0 at the end of the input, -1 on failure with
+// the reason in `error`. An interrupted read is repeated; a pipe whose writer has gone is an
+// end, not a failure.
+std::ptrdiff_t Read(File file, void* buffer, std::size_t size, ErrorCode& error);
+
+// Writes up to `size` bytes: the count written (at least 1 when size > 0), or -1 on failure
+// with the reason in `error`. An interrupted write is repeated.
+std::ptrdiff_t Write(File file, const void* data, std::size_t size, ErrorCode& error);
+
+// Opens the file of UTF-8 name `name` for reading: the file, or kNoFile with the reason in
+// `error`. The file is not handed on to programs this one starts.
+File OpenForReading(std::string_view name, ErrorCode& error);
+void Close(File file);
+
+// Which regular file `file` is; none when it is no regular file (a pipe, a terminal) or
+// cannot be asked.
+struct FileIdentity {
+  std::uint64_t device = 0, index = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> RegularFileIdentity(File file);
+
+// The system's text for `error`, in the user's language where the system has one.
+std::string ErrorText(ErrorCode error);
+
+// Reasons the code above reports itself.
+ErrorCode OutOfMemoryError();
+ErrorCode InputOutputError();
+ErrorCode BadFileError();
+
+// ---- The request to end ---------------------------------------------------------------
+
+// Starts watching for the system's request to end the program quietly (POSIX: SIGTERM, and
+// SIGHUP unless it is ignored; Windows: the console's close, log-off and shutdown events).
+// Returns what signals the request: a descriptor that becomes readable (POSIX) or an event
+// object that becomes set (Windows); kNoFile when it cannot be watched. Called once, early.
+File WatchTerminationRequest();
+
+}  // namespace velmor::os

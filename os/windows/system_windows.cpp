@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operating-system interface on Windows: Win32 calls only, with every name and text
+// crossing the wall as UTF-16 and leaving it as UTF-8.
+#include <windows.h>
+#include <shellapi.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+#include "os/system.h"
+
+namespace velmor::os {
+namespace {
+
+std::wstring Wide(std::string_view text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
+  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  if (length > 0) ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Utf8(const wchar_t* text, std::size_t count) {
+  if (count == 0) return {};
+  const int size = static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(length), '\0');
+  if (length > 0) ::WideCharToMultiByte(CP_UTF8, 0, text, size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+std::string Utf8(const std::wstring& text) { return Utf8(text.data(), text.size()); }
+
+HANDLE Handle(File file) { return reinterpret_cast<HANDLE>(file); }
+File FromHandle(HANDLE handle) { return reinterpret_cast<File>(handle); }
+
+// The file name of module `module` (null: the program), whatever its length.
+std::wstring ModuleFileName(HMODULE module) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};  // longer than any path Windows allows
+    path.resize(path.size() * 2);
+  }
+}
+
+// Addresses that lie in no module are counted from the usual load address of a program.
+constexpr std::uintptr_t kNoModuleBase = 4096;
+
+}  // namespace
+
+char ReadDecimalSymbol() {
+  // Room for one character and its terminator: a longer symbol does not fit and the call
+  // fails. A byte outside ASCII (a character of the ANSI code page beyond it) cannot stand
+  // for one character of our UTF-8 texts.
+  char symbol[2] = {};
+  if (::GetLocaleInfoA(::GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) > 0 &&
+      symbol[0] != '\0' && static_cast<unsigned char>(symbol[0]) < 0x80)
+    return symbol[0];
+  return '.';
+}
+
+std::string MissingNumberLocale() { return {}; }
+
+std::string ExecutablePath() { return Utf8(ModuleFileName(nullptr)); }
+
+std::string_view FileNameOfPath(std::string_view path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+CodeModule ModuleOfAddress(const void* address) {
+  HMODULE module = nullptr;
+  if (address &&
+      ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCWSTR>(address), &module) &&
+      module) {
+    const std::string path = Utf8(ModuleFileName(module));
+    return {std::string(FileNameOfPath(path)),
+            reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(module)};
+  }
+  return {std::string(FileNameOfPath(ExecutablePath())), reinterpret_cast<std::uintptr_t>(address) - kNoModuleBase};
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  int count = 0;
+  LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (!wide) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i], std::wcslen(wide[i])));
+  ::LocalFree(wide);
+  return arguments;
+}
+
+void PrepareCommandLineProcess() {
+  // Reads and writes go to the system directly; should the C run time ever write, it too
+  // must neither add a CR before each LF nor stop reading at a Ctrl-Z byte.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+StandardFiles StandardStreams() {
+  return {FromHandle(::GetStdHandle(STD_INPUT_HANDLE)), FromHandle(::GetStdHandle(STD_OUTPUT_HANDLE)),
+          FromHandle(::GetStdHandle(STD_ERROR_HANDLE))};
+}
+
+std::ptrdiff_t Read(File file, void* buffer, std::size_t size, ErrorCode& error) {
+  const DWORD request = static_cast<DWORD>(std::min<std::size_t>(size, DWORD{1} << 30));
+  DWORD count = 0;
+  if (::ReadFile(Handle(file), buffer, request, &count, nullptr)) return count;
+  const DWORD reason = ::GetLastError();
+  // A pipe whose writer has closed it has ended.
+  if (reason == ERROR_BROKEN_PIPE || reason == ERROR_HANDLE_EOF) return 0;
+  error = static_cast<ErrorCode>(reason);
+  return -1;
+}
+
+std::ptrdiff_t Write(File file, const void* data, std::size_t size, ErrorCode& error) {
+  if (size == 0) return 0;
+  DWORD mode;
+  if (::GetConsoleMode(Handle(file), &mode)) {
+    // A console shows UTF-16; our bytes are UTF-8 (whole lines, so no character is split).
+    const std::wstring wide = Wide(std::string_view(static_cast<const char*>(data), size));
+    const wchar_t* at = wide.data();
+    std::size_t left = wide.size();
+    while (left > 0) {
+      DWORD written = 0;
+      const DWORD request = static_cast<DWORD>(std::min<std::size_t>(left, 1 << 15));
+      if (!::WriteConsoleW(Handle(file), at, request, &written, nullptr) || written == 0) {
+        error = static_cast<ErrorCode>(::GetLastError());
+        return -1;
+      }
+      at += written;
+      left -= written;
+    }
+    return static_cast<std::ptrdiff_t>(size);
+  }
+  const DWORD request = static_cast<DWORD>(std::min<std::size_t>(size, DWORD{1} << 30));
+  DWORD count = 0;
+  if (!::WriteFile(Handle(file), data, request, &count, nullptr)) {
+    error = static_cast<ErrorCode>(::GetLastError());
+    return -1;
+  }
+  if (count == 0) {  // no progress and no reason: do not let the caller spin
+    error = ERROR_WRITE_FAULT;
+    return -1;
+  }
+  return count;
+}
+
+File OpenForReading(std::string_view name, ErrorCode& error) {
+  // A name with a NUL character names no file; the system would read only its start.
+  if (name.empty() || name.find('\0') != std::string_view::npos) {
+    error = ERROR_FILE_NOT_FOUND;
+    return kNoFile;
+  }
+  // Others may go on reading, writing, renaming or deleting the file while it is read, as
+  // on POSIX systems. Not inherited by programs started from here (no security attributes).
+  const HANDLE handle = ::CreateFileW(Wide(name).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    error = static_cast<ErrorCode>(::GetLastError());
+    return kNoFile;
+  }
+  return FromHandle(handle);
+}
+
+void Close(File file) { ::CloseHandle(Handle(file)); }
+
+std::optional<FileIdentity> RegularFileIdentity(File file) {
+  if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!::GetFileInformationByHandle(Handle(file), &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber,
+                      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
+}
+
+std::string ErrorText(ErrorCode error) {
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      static_cast<DWORD>(error), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  std::string message;
+  if (length > 0 && text) {
+    message = Utf8(text, length);
+    ::LocalFree(text);
+  }
+  // The system's texts end in a full stop and a line end; the report adds its own end.
+  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+    message.pop_back();
+  if (!message.empty() && message.back() == '.') message.pop_back();
+  if (message.empty()) message = "Fehler " + std::to_string(static_cast<unsigned long>(error));
+  return message;
+}
+
+ErrorCode OutOfMemoryError() { return ERROR_NOT_ENOUGH_MEMORY; }
+ErrorCode InputOutputError() { return ERROR_WRITE_FAULT; }
+ErrorCode BadFileError() { return ERROR_INVALID_HANDLE; }
+
+namespace {
+
+HANDLE terminationEvent = nullptr;
+
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+  switch (event) {
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      ::SetEvent(terminationEvent);
+      // Returning would end the process at once: the program's own thread ends it instead,
+      // quietly, before the system's time for it runs out.
+      ::Sleep(INFINITE);
+      return TRUE;
+    default:
+      return FALSE;  // Ctrl-C and Ctrl-Break end the program as usual
+  }
+}
+
+}  // namespace
+
+File WatchTerminationRequest() {
+  if (terminationEvent) return FromHandle(terminationEvent);
+  terminationEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!terminationEvent) return kNoFile;
+  ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+  return FromHandle(terminationEvent);
+}
+
+}  // namespace velmor::os
