@@ -8,9 +8,12 @@
 // click), long texts counted in characters, the start show modes and the ways to end.
 //
 //   velmor_win32_driver.exe VELMOR_EXE SESSIONS_TSV DECIMAL_SYMBOL
+//   velmor_win32_driver.exe --start-and-end VELMOR_EXE
 //
 // DECIMAL_SYMBOL is what the locale the driver runs in must give ("," under German
-// settings); velmor.exe inherits that locale. Exit code 0 when everything passed.
+// settings); velmor.exe inherits that locale. --start-and-end only starts the program, sees
+// its window "Quadratische Gleichung" shown and ends it by "Ende" (for an installed copy).
+// Exit code 0 when everything passed.
 #include <windows.h>
 
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/texts.h"
 #include "ui/form1_layout.h"
 #include "ui/window_fonts.h"
 
@@ -699,7 +703,27 @@ void RunStep(const Program& program, const Step& step) {
 
 }  // namespace
 
+// The program starts, shows its window and ends by "Ende" with exit code 0.
+void CheckStartsAndEnds(const std::wstring& path) {
+  Program program(path);
+  WaitFor([&] { return IsWindowVisible(program.Main()) && TextOf(program.Main()) == Widen(std::string(velmor::form1_layout::kTitle)); },
+          [&] { return "the window " + Show(Widen(std::string(velmor::form1_layout::kTitle))) + " is not shown"; });
+  PostMessageW(program.Button(Widen(std::string(velmor::window_texts::kEnd))), BM_CLICK, 0, 0);
+  if (const DWORD code = program.WaitForEnd(); code != 0)
+    throw StepFailure("exit code " + std::to_string(code) + " after 'Ende', expected 0");
+}
+
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring(argv[1]) == L"--start-and-end") {
+    try {
+      CheckStartsAndEnds(argv[2]);
+      std::printf("ok    %s starts, shows its window and ends by Ende with exit code 0\n", Narrow(argv[2]).c_str());
+      return 0;
+    } catch (const std::exception& failure) {
+      std::printf("FAIL  %s\n", failure.what());
+      return 1;
+    }
+  }
   if (argc != 4) {
     std::fprintf(stderr, "usage: velmor_win32_driver VELMOR_EXE SESSIONS_TSV DECIMAL_SYMBOL\n");
     return 2;
