@@ -8,6 +8,8 @@
 
 #include "core/exceptions.h"
 #include "text/number_settings.h"
+#include "core/texts.h"
+#include "ui/qt/qt_platform.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -63,10 +65,10 @@ class ApplicationTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("conversion") << 0 << "ErrorBox" << "'x' ist kein gültiger Fließkommawert.";
-    QTest::newRow("overflow") << 1 << "ErrorBox" << "Überlauf bei Fließkommaoperation.";
+    QTest::newRow("conversion") << 0 << "ErrorBox" << ToQString(ApplyFullStopRule(ComposeMessage(messages::kInvalidFloat, "x")));
+    QTest::newRow("overflow") << 1 << "ErrorBox" << ToQString(ApplyFullStopRule(std::string(messages::kOverflow)));
     QTest::newRow("abort is silent") << 2 << "" << "";
-    QTest::newRow("memory exhausted") << 3 << "ErrorBox" << "Speicher reicht nicht aus.";
+    QTest::newRow("memory exhausted") << 3 << "ErrorBox" << ToQString(ApplyFullStopRule(std::string(messages::kOutOfMemory)));
     QTest::newRow("no failure object") << 4 << "LastResortBox" << "";
   }
   void guardShowsAFailureAndTheLoopGoesOn() {
@@ -76,7 +78,7 @@ class ApplicationTest : public QObject {
     FailingReceiver receiver;
     receiver.fail = [kind] {
       switch (kind) {
-        case 0: throw EConvertError("'x' ist kein gültiger Fließkommawert");
+        case 0: throw EConvertError(ComposeMessage(messages::kInvalidFloat, "x"));
         case 1: throw EOverflow();
         case 2: throw EAbort();
         case 3: throw std::bad_alloc();
@@ -97,7 +99,7 @@ class ApplicationTest : public QObject {
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen[0].objectName, box);
     if (box == "LastResortBox") {
-      QCOMPARE(answerer.seen[0].caption, QStringLiteral("Anwendungsfehler"));
+      QCOMPARE(answerer.seen[0].caption, ToQString(box_texts::kLastResortCaption));
       QVERIFY2(answerer.seen[0].text.startsWith("Exception std::runtime_error im Modul "), qPrintable(answerer.seen[0].text));
       QVERIFY(answerer.seen[0].text.endsWith("\nkaputt."));
     } else {

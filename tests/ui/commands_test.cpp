@@ -7,6 +7,7 @@
 
 #include "core/exceptions.h"
 #include "core/real6.h"
+#include "core/texts.h"
 #include "text/number_settings.h"
 #include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
@@ -16,8 +17,16 @@ using test::ModalBoxAnswerer;
 
 namespace {
 
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// What the error box shows for a failure's message, and for a field text that is no number.
+QString Shown(std::string_view message) { return Q(ApplyFullStopRule(std::string(message))); }
+QString NotANumber(std::string_view field) { return Shown(ComposeMessage(messages::kInvalidFloat, field)); }
+
+const QString kTwoRoots = Q(command_texts::kTwoRoots);
+const QString kMark = Q(command_texts::kErrorMark);
 // The results of the first equation (1, -3, 2), which every row solves first.
-const QStringList kFirstResults = {"0.2500", "2.0000", "1.0000", "genau 2 Lösungen"};
+const QStringList kFirstResults = {"0.2500", "2.0000", "1.0000", kTwoRoots};
 
 }  // namespace
 
@@ -65,38 +74,38 @@ class CommandsTest : public QObject {
     QTest::addColumn<double>("storedC");
 
     // Refusals: the hint box, then "Fehler"; the results stay.
-    QTest::newRow("text of a is 0") << "0" << "" << "" << "MessageForm" << "a muss ungleich Null sein!"
-                                    << "Fehler" << kFirstResults << 1.0 << 2.0;
-    QTest::newRow("a reads as 0") << "00" << "5" << "7" << "MessageForm" << "a muss ungleich Null sein!!"
-                                  << "Fehler" << kFirstResults << 0.0 << 7.0;
-    QTest::newRow("a narrows to 0") << "1e-40" << "5" << "7" << "MessageForm" << "a muss ungleich Null sein!!"
-                                    << "Fehler" << kFirstResults << 0.0 << 7.0;
+    QTest::newRow("text of a is 0") << "0" << "" << "" << "MessageForm" << Q(command_texts::kZeroAText)
+                                    << kMark << kFirstResults << 1.0 << 2.0;
+    QTest::newRow("a reads as 0") << "00" << "5" << "7" << "MessageForm" << Q(command_texts::kZeroAStored)
+                                  << kMark << kFirstResults << 0.0 << 7.0;
+    QTest::newRow("a narrows to 0") << "1e-40" << "5" << "7" << "MessageForm" << Q(command_texts::kZeroAStored)
+                                    << kMark << kFirstResults << 0.0 << 7.0;
     QTest::newRow("0 with spaces is converted") << " 0" << "1" << "" << "ErrorBox"
-                                                << "'' ist kein gültiger Fließkommawert." << " 0"
+                                                << NotANumber("") << " 0"
                                                 << kFirstResults << 0.0 << 2.0;
     // Failures: the error box; fields and results stay, values stored before it are new.
-    QTest::newRow("00 with b empty") << "00" << "" << "" << "ErrorBox" << "'' ist kein gültiger Fließkommawert."
+    QTest::newRow("00 with b empty") << "00" << "" << "" << "ErrorBox" << NotANumber("")
                                      << "00" << kFirstResults << 0.0 << 2.0;
-    QTest::newRow("a is Fehler") << "Fehler" << "1" << "1" << "ErrorBox"
-                                 << "'Fehler' ist kein gültiger Fließkommawert." << "Fehler" << kFirstResults
+    QTest::newRow("a is Fehler") << kMark << "1" << "1" << "ErrorBox"
+                                 << NotANumber(command_texts::kErrorMark) << kMark << kFirstResults
                                  << 1.0 << 2.0;
     QTest::newRow("markup stays text") << "1" << "<b>x</b>" << "1" << "ErrorBox"
-                                       << "'<b>x</b>' ist kein gültiger Fließkommawert." << "1" << kFirstResults
+                                       << NotANumber("<b>x</b>") << "1" << kFirstResults
                                        << 1.0 << 2.0;
     QTest::newRow("a overflows before b is read") << "1e39" << "abc" << "1" << "ErrorBox"
-                                                  << "Überlauf bei Fließkommaoperation." << "1e39"
+                                                  << Shown(messages::kOverflow) << "1e39"
                                                   << kFirstResults << 1.0 << 2.0;
     QTest::newRow("D overflows") << "1" << "27000000000000000000" << "0" << "ErrorBox"
-                                 << "Überlauf bei Fließkommaoperation." << "1" << kFirstResults << 1.0 << 0.0;
+                                 << Shown(messages::kOverflow) << "1" << kFirstResults << 1.0 << 0.0;
     // Results, written completely.
     QTest::newRow("two roots") << "1" << "-5" << "6" << "" << "" << "1"
-                               << QStringList{"0.2500", "3.0000", "2.0000", "genau 2 Lösungen"} << 1.0 << 6.0;
+                               << QStringList{"0.2500", "3.0000", "2.0000", kTwoRoots} << 1.0 << 6.0;
     QTest::newRow("double root") << "1" << "2" << "1" << "" << "" << "1"
-                                 << QStringList{"0.0000", "-1.0000", "-1.0000", "genau 1 Lösung (doppelte Nullstelle!)"}
+                                 << QStringList{"0.0000", "-1.0000", "-1.0000", Q(command_texts::kDoubleRoot)}
                                  << 1.0 << 1.0;
     // Mended: the roots of the earlier equation do not stay beside "keine Lösung".
     QTest::newRow("no real root empties the roots") << "1" << "0" << "1" << "" << "" << "1"
-                                                    << QStringList{"-1.0000", "", "", "keine Lösung"} << 1.0 << 1.0;
+                                                    << QStringList{"-1.0000", "", "", Q(command_texts::kNoRealRoot)} << 1.0 << 1.0;
   }
 
   void solvePaths() {
@@ -152,11 +161,11 @@ class CommandsTest : public QObject {
     ModalBoxAnswerer answerer;
     Type("0", "", "");
     Click(form->Button1);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("Fehler"));
+    QCOMPARE(form->Edit1->text(), kMark);
     Click(form->Button1);
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen[1].objectName, QStringLiteral("ErrorBox"));
-    QCOMPARE(answerer.seen[1].text, QStringLiteral("'Fehler' ist kein gültiger Fließkommawert."));
+    QCOMPARE(answerer.seen[1].text, NotANumber(command_texts::kErrorMark));
   }
 
   void hintIsFollowedByFehlerHoweverTheBoxCloses_data() {
@@ -175,7 +184,7 @@ class CommandsTest : public QObject {
     Type("0", "", "");
     Click(form->Button1);
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("Fehler"));
+    QCOMPARE(form->Edit1->text(), kMark);
   }
 
   // Assistive technology presses buttons directly, past the modal block of mouse and keys;
@@ -184,7 +193,7 @@ class CommandsTest : public QObject {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("edit1After");
-    QTest::newRow("hint box") << "0" << "MessageForm" << "Fehler";
+    QTest::newRow("hint box") << "0" << "MessageForm" << kMark;
     QTest::newRow("error box") << "x" << "ErrorBox" << "x";
   }
   void buttonsPressedPastAnOpenBoxRunNoCommand() {
@@ -236,7 +245,7 @@ class CommandsTest : public QObject {
     // Then "Lösung" with every field empty fails on the empty a.
     Click(form->Button1);
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("'' ist kein gültiger Fließkommawert."));
+    QCOMPARE(answerer.seen[0].text, NotANumber(""));
   }
 
   void resultsUseTheUsersDecimalSymbol() {
@@ -244,7 +253,7 @@ class CommandsTest : public QObject {
     Type("1", "-2,5", "1");
     Click(form->Button1);
     DecimalSeparator = '.';
-    QCOMPARE(Results(), QStringList({"0,5625", "2,0000", "0,5000", "genau 2 Lösungen"}));
+    QCOMPARE(Results(), QStringList({"0,5625", "2,0000", "0,5000", kTwoRoots}));
   }
 };
 

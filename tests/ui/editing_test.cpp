@@ -11,6 +11,8 @@
 
 #include "text/number_settings.h"
 #include "ui/qt/t_form1.h"
+#include "core/texts.h"
+#include "ui/qt/qt_platform.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -148,7 +150,7 @@ class EditingTest : public QObject {
     QCOMPARE(form->Edit3->text(), QStringLiteral("2,25"));
     // Typed this way, the number is read under German settings: x² − 3x + 2,25 = (x − 1,5)².
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(form->Label15->text(), QStringLiteral("genau 1 Lösung (doppelte Nullstelle!)"));
+    QCOMPARE(form->Label15->text(), ToQString(command_texts::kDoubleRoot));
     QCOMPARE(form->Label13->text(), QStringLiteral("1,5000"));
   }
 
@@ -211,7 +213,7 @@ class EditingTest : public QObject {
   }
 
   void resultContextMenuCopiesAndSelectsAll() {
-    form->Label15->SetCaption("genau 2 Lösungen");
+    form->Label15->SetCaption(command_texts::kTwoRoots);
     form->Edit1->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->clear();
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6), [](QMenu* menu) {
@@ -219,10 +221,10 @@ class EditingTest : public QObject {
       QVERIFY(!Entry(menu, QStringLiteral("Kopieren"))->isEnabled());
       Choose(menu, QStringLiteral("Alles markieren"));
     }));
-    QCOMPARE(form->Label15->selectedText(), QStringLiteral("genau 2 Lösungen"));
+    QCOMPARE(form->Label15->selectedText(), ToQString(command_texts::kTwoRoots));
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6),
                             [](QMenu* menu) { Choose(menu, QStringLiteral("Kopieren")); }));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("genau 2 Lösungen"));
+    QCOMPARE(QApplication::clipboard()->text(), ToQString(command_texts::kTwoRoots));
     QCOMPARE(form->focusWidget(), form->Edit1);
   }
 };

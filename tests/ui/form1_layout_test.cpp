@@ -15,6 +15,7 @@
 #include "ui/qt/window_fonts.h"
 #include "ui/scaling.h"
 #include "ui/qt/t_form1.h"
+#include "core/texts.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -81,7 +82,7 @@ class Form1LayoutTest : public QObject {
   }
 
   void windowProperties() {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quadratische Gleichung"));
+    QCOMPARE(form->windowTitle(), ToQString(window_texts::kTitle));
     // Without a window manager the frame adds nothing: the outer bounds are the client's.
     QCOMPARE(form->frameGeometry(), ToQRect(layout::kOuterBounds));
     const Qt::WindowFlags flags = form->windowFlags();
@@ -118,9 +119,9 @@ class Form1LayoutTest : public QObject {
   }
 
   void textsKeepTheirSpaces() {
-    QCOMPARE(form->Label3->text(), QStringLiteral("x² + "));
-    QCOMPARE(form->Label5->text(), QStringLiteral("x + "));
-    QCOMPARE(form->Label7->text(), QStringLiteral(" = 0"));
+    QCOMPARE(form->Label3->text(), ToQString(window_texts::kXSquaredPlus));
+    QCOMPARE(form->Label5->text(), ToQString(window_texts::kXPlus));
+    QCOMPARE(form->Label7->text(), ToQString(window_texts::kEqualsZero));
     QCOMPARE(form->Label1->font().pixelSize(), ExpectedPixelSize(WindowFontKind::Bold10));
   }
 
@@ -182,7 +183,7 @@ class Form1LayoutTest : public QObject {
     // a scroll bar where one is shown.
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form);
     QCOMPARE(frame->role(), QAccessible::Window);
-    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Quadratische Gleichung"));
+    QCOMPARE(frame->text(QAccessible::Name), ToQString(window_texts::kTitle));
     const int bars = int(form->horizontalScrollBar()->isVisible()) + int(form->verticalScrollBar()->isVisible());
     QCOMPARE(frame->childCount(), 21 + bars);
     QList<QObject*> children;

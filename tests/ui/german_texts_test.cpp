@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "ui/qt/t_form1.h"
+#include "core/texts.h"
+#include "ui/qt/qt_platform.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -121,7 +123,7 @@ class GermanTextsTest : public QObject {
     QVERIFY2(captions.contains(QStringLiteral("Co&ller\tCtrl+V")) || captions.join(' ').contains(QStringLiteral("Coller")),
              qPrintable(captions.join(QStringLiteral(" | "))));
     // The window's own texts stay German.
-    QCOMPARE(form->Button2->text(), QStringLiteral("Neue Rechnung"));
+    QCOMPARE(form->Button2->text(), ToQString(window_texts::kNewCalculation));
   }
 };
 

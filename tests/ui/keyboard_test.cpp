@@ -6,6 +6,8 @@
 
 #include "text/number_settings.h"
 #include "ui/qt/t_form1.h"
+#include "core/texts.h"
+#include "ui/qt/qt_platform.h"
 #include "ui_test_support.h"
 
 using namespace velmor;
@@ -171,7 +173,7 @@ class KeyboardTest : public QObject {
       QVERIFY(form->Label15->text().isEmpty());
     }
     Press(Qt::Key_Return);
-    QCOMPARE(form->Label15->text(), QStringLiteral("genau 2 Lösungen"));
+    QCOMPARE(form->Label15->text(), ToQString(command_texts::kTwoRoots));
 
     form->Button2->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);

@@ -34,7 +34,7 @@ class MessageBoxesTest : public QObject {
 
  private slots:
   void hintBoxIsBuiltFromItsFontsMeasures() {
-    const QString text = QStringLiteral("a muss ungleich Null sein!");
+    const QString text = ToQString(command_texts::kZeroAText);
     TMessageForm form(text);
     const QFont font = QApplication::font("QMessageBox");
     QCOMPARE(form.font(), font);
@@ -48,7 +48,7 @@ class MessageBoxesTest : public QObject {
 
     QCOMPARE(form.Message->geometry(), ToQRect(g.label));
     QCOMPARE(form.OK->geometry(), ToQRect(g.button));
-    QCOMPARE(form.OK->text(), QStringLiteral("OK"));
+    QCOMPARE(form.OK->text(), ToQString(box_texts::kOk));
     QVERIFY(form.OK->isDefault());
     QCOMPARE(form.windowTitle(), Application->Title());
     QCOMPARE(form.Message->textFormat(), Qt::PlainText);
@@ -125,9 +125,9 @@ class MessageBoxesTest : public QObject {
       otherBlocked = BlockedByModalBox(&other);
       test::ClickOk(box);
     });
-    ShowMessage("a muss ungleich Null sein!!");
+    ShowMessage(command_texts::kZeroAStored);
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("a muss ungleich Null sein!!"));
+    QCOMPARE(answerer.seen[0].text, ToQString(command_texts::kZeroAStored));
     QVERIFY(otherBlocked);
     QVERIFY(!QApplication::activeModalWidget());
   }
@@ -154,7 +154,7 @@ class MessageBoxesTest : public QObject {
       test::ClickOk(box);
     });
     if (kind == QLatin1String("hint"))
-      ShowMessage("a muss ungleich Null sein!");
+      ShowMessage(command_texts::kZeroAText);
     else if (kind == QLatin1String("error"))
       Application->ShowException(Exception("Division durch Null"));
     else
@@ -317,7 +317,7 @@ class MessageBoxesTest : public QObject {
     ModalBoxAnswerer answerer;
     ShowLastResortBox("Exception E im Modul m bei 00000000.\n");
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].caption, QStringLiteral("Anwendungsfehler"));
+    QCOMPARE(answerer.seen[0].caption, ToQString(box_texts::kLastResortCaption));
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Critical);
   }
 
