@@ -83,10 +83,15 @@ File OpenForReading(std::string_view name, ErrorCode& error);
 void Close(File file);
 
 // Which regular file `file` is; none when it is no regular file (a pipe, a terminal) or
-// cannot be asked.
+// cannot be asked. A device the system does not name (wine names none for the standard
+// handles it makes of a POSIX program's files) is taken to be any: better to refuse a file
+// by mistake than to read one's own output without end.
 struct FileIdentity {
   std::uint64_t device = 0, index = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+  bool deviceKnown = true;
+  friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+    return a.index == b.index && (a.device == b.device || !a.deviceKnown || !b.deviceKnown);
+  }
 };
 std::optional<FileIdentity> RegularFileIdentity(File file);
 

@@ -8,6 +8,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -181,6 +182,19 @@ void Close(File file) { ::CloseHandle(Handle(file)); }
 
 std::optional<FileIdentity> RegularFileIdentity(File file) {
   if (::GetFileType(Handle(file)) != FILE_TYPE_DISK) return std::nullopt;
+  FILE_STANDARD_INFO standard;
+  if (::GetFileInformationByHandleEx(Handle(file), FileStandardInfo, &standard, sizeof standard) &&
+      standard.Directory)
+    return std::nullopt;
+  // The 128-bit identifier of newer file systems (folded to 64 bits: the upper half is 0 on
+  // NTFS); where the system has none, the 64-bit file index.
+  FILE_ID_INFO id;
+  if (::GetFileInformationByHandleEx(Handle(file), FileIdInfo, &id, sizeof id)) {
+    std::uint64_t halves[2];
+    static_assert(sizeof halves == sizeof id.FileId.Identifier);
+    std::memcpy(halves, id.FileId.Identifier, sizeof halves);
+    return FileIdentity{id.VolumeSerialNumber, halves[0] ^ halves[1], id.VolumeSerialNumber != 0};
+  }
   BY_HANDLE_FILE_INFORMATION information;
   if (!::GetFileInformationByHandle(Handle(file), &information) ||
       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
