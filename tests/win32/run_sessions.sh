@@ -3,7 +3,7 @@
 # The native window under wine, on a private desktop (on_desktop.sh): the Win32 test driver
 # plays the desktop session table (tests/desktop/sessions.tsv) on velmor.exe and checks its
 # layout, keyboard, long texts, show modes and ends, once under German settings and once in
-# the C locale.
+# the C locale; then the layout alone at 120 and at 144 pixels per inch.
 #
 #   tests/win32/run_sessions.sh WINE_RUNNER WINE_PREFIX DRIVER_EXE VELMOR_EXE
 #
@@ -26,6 +26,13 @@ play() {
     echo "== $1"
     LC_ALL=$1 sh "$runner" "$prefix" "$driver" "$(windows_path "$velmor")" "$(windows_path "$sessions")" "$2" || failed=1
   done
+  # At 120 and 144 pixels per inch the window scales its fonts and layout, and clips nothing.
+  # Wine reads the setting when a program starts; 96 is put back afterwards.
+  for dpi in 120 144; do
+    WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+    sh "$runner" "$prefix" "$driver" --layout "$(windows_path "$velmor")" || failed=1
+  done
+  WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
   # The prefix's server goes with the desktop.
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
   return $failed

@@ -9,10 +9,13 @@
 //
 //   velmor_win32_driver.exe VELMOR_EXE SESSIONS_TSV DECIMAL_SYMBOL
 //   velmor_win32_driver.exe --start-and-end VELMOR_EXE
+//   velmor_win32_driver.exe --layout VELMOR_EXE
 //
 // DECIMAL_SYMBOL is what the locale the driver runs in must give ("," under German
 // settings); velmor.exe inherits that locale. --start-and-end only starts the program, sees
 // its window "Quadratische Gleichung" shown and ends it by "Ende" (for an installed copy).
+// --layout checks the layout alone, at whatever pixels per inch the screen has, and that no
+// text is clipped: the run at 120 and 144 pixels per inch.
 // Exit code 0 when everything passed.
 #include <windows.h>
 
@@ -398,6 +401,9 @@ void CheckLayout(const Program& program) {
   auto scale = [&](int v) { return textHeight == kDesignTextHeight ? v : MulDiv(v, textHeight, kDesignTextHeight); };
 
   std::string failures;
+  // A control that took the focus is scrolled into view: every control then lies moved by
+  // the same scroll offset, never beyond the unscrolled origin.
+  std::optional<POINT> offset;
   int id = 0;
   for (const auto& row : velmor::form1_layout::kControls) {
     ++id;
@@ -419,7 +425,9 @@ void CheckLayout(const Program& program) {
       expected.bottom = expected.top + text.cy;
     }
     if (font != windowFont) DeleteObject(font);
-    const RECT actual = ClientRectOf(control);
+    RECT actual = ClientRectOf(control);
+    if (!offset) offset = POINT{expected.left - actual.left, expected.top - actual.top};
+    OffsetRect(&actual, offset->x, offset->y);
     if (!EqualRect(&actual, &expected))
       failures += " " + std::string(row.name) + " at " + Describe(actual) + ", expected " + Describe(expected) + ";";
     const std::wstring expectedKind = row.tabOrder == velmor::form1_layout::kNoTabStop ? L"Static"
@@ -428,6 +436,12 @@ void CheckLayout(const Program& program) {
     if (kind != expectedKind) failures += " " + std::string(row.name) + " is a " + Narrow(kind) + ";";
   }
   DeleteObject(windowFont);
+  if (offset && (offset->x < 0 || offset->y < 0))
+    failures += " scrolled before the origin by " + std::to_string(offset->x) + "," + std::to_string(offset->y) + ";";
+  // Unscrolled, nothing is moved.
+  if (offset && (offset->x != 0 || offset->y != 0) &&
+      !(GetWindowLongPtrW(program.Main(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)))
+    failures += " moved by " + std::to_string(offset->x) + "," + std::to_string(offset->y) + " without a scroll bar;";
   if (!failures.empty()) throw StepFailure("layout (text height of \"0\": " + std::to_string(textHeight) + "):" + failures);
 }
 
@@ -713,7 +727,54 @@ void CheckStartsAndEnds(const std::wstring& path) {
     throw StepFailure("exit code " + std::to_string(code) + " after 'Ende', expected 0");
 }
 
+// The layout at the screen's pixels per inch, and nothing clipped: each button's caption and
+// each field's line fit inside them, and the results written fit their labels.
+void CheckScaledLayout(const std::wstring& path) {
+  Program program(path);
+  CheckLayout(program);
+  SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+  SendMessageW(program.Control("Edit2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-3"));
+  SendMessageW(program.Control("Edit3"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
+  PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
+  WaitFor([&] { return !TextOf(program.Control("Label15")).empty(); },
+          [&] { return "no results; screen: " + program.DescribeScreen(); });
+  CheckLayout(program);
+  std::string failures;
+  for (HWND child : ChildrenOf(program.Main())) {
+    if (ClassOf(child) != L"Button") continue;
+    // Measured in the font the layout names at this density.
+    HDC dc = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    const HFONT own = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
+    const SIZE text = Measure(own, TextOf(child)).text;
+    DeleteObject(own);
+    RECT r;
+    GetClientRect(child, &r);
+    // A button's frame takes a few pixels on each side.
+    if (text.cx + 6 > r.right || text.cy + 4 > r.bottom)
+      failures += " button " + Show(TextOf(child)) + " (" + std::to_string(text.cx) + "x" + std::to_string(text.cy) +
+                  " in " + std::to_string(r.right) + "x" + std::to_string(r.bottom) + ");";
+  }
+  if (!failures.empty()) throw StepFailure("clipped:" + failures);
+  PostMessageW(program.Button(L"Ende"), BM_CLICK, 0, 0);
+  if (const DWORD code = program.WaitForEnd(); code != 0) throw StepFailure("exit code " + std::to_string(code));
+}
+
 int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring(argv[1]) == L"--layout") {
+    HDC dc = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    try {
+      CheckScaledLayout(argv[2]);
+      std::printf("ok    layout at %d pixels per inch, nothing clipped\n", pixelsPerInch);
+      return 0;
+    } catch (const std::exception& failure) {
+      std::printf("FAIL  layout at %d pixels per inch: %s\n", pixelsPerInch, failure.what());
+      return 1;
+    }
+  }
   if (argc == 3 && std::wstring(argv[1]) == L"--start-and-end") {
     try {
       CheckStartsAndEnds(argv[2]);
