@@ -33,6 +33,7 @@
 
 #include "core/texts.h"
 #include "ui/form1_layout.h"
+#include "ui/message_form.h"
 #include "ui/window_fonts.h"
 
 namespace {
@@ -273,6 +274,52 @@ void CheckBox(const Box& box, const std::wstring& kind, const std::wstring& text
                       " and one button OK; saw " + Narrow(box.kind) + " '" + Narrow(box.caption) + "' saying " +
                       Show(box.text) + (box.icon ? " with an icon" : " without icon") + " and " +
                       std::to_string(box.buttons.size()) + " button(s)");
+}
+
+// The hint box's geometry as the formulas give it from the system's message font: client
+// size, the text's and the button's rectangles, the box centred on the screen.
+void CheckHintBoxGeometry(const Box& box) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring run = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  SIZE average{};
+  GetTextExtentPoint32W(dc, run.c_str(), static_cast<int>(run.size()), &average);
+  RECT wrapped{0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+  DrawTextW(dc, box.text.c_str(), static_cast<int>(box.text.size()), &wrapped,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+
+  RECT outer, client;
+  GetWindowRect(box.handle, &outer);
+  GetClientRect(box.handle, &client);
+  velmor::MessageFormMeasures measures;
+  measures.averageCharWidth = average.cx / static_cast<int>(run.size());
+  measures.averageCharHeight = average.cy;
+  measures.text = velmor::Size{wrapped.right, wrapped.bottom};
+  measures.screen = velmor::Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  measures.frame = velmor::Size{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+  const velmor::MessageFormGeometry g = velmor::LayOutMessageForm(measures);
+  auto rect = [](const velmor::Rect& r) { return RECT{r.left, r.top, r.Right(), r.Bottom()}; };
+  std::string failures;
+  if (client.right != g.client.width || client.bottom != g.client.height)
+    failures += " client " + std::to_string(client.right) + "x" + std::to_string(client.bottom) + ", expected " +
+                std::to_string(g.client.width) + "x" + std::to_string(g.client.height) + ";";
+  if (outer.left != g.outerTopLeft.x || outer.top != g.outerTopLeft.y)
+    failures += " at " + std::to_string(outer.left) + "," + std::to_string(outer.top) + ", expected " +
+                std::to_string(g.outerTopLeft.x) + "," + std::to_string(g.outerTopLeft.y) + ";";
+  for (HWND child : ChildrenOf(box.handle)) {
+    const RECT actual = ClientRectOf(child);
+    const RECT expected = rect(ClassOf(child) == L"Button" ? g.button : g.label);
+    if (!EqualRect(&actual, &expected))
+      failures += " " + Narrow(ClassOf(child)) + " at " + Describe(actual) + ", expected " + Describe(expected) + ";";
+  }
+  if (!failures.empty()) throw StepFailure("hint box geometry:" + failures);
 }
 
 void PressAndSettle(HWND button) {
@@ -670,6 +717,7 @@ void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
   const Box box = WaitForBox(program);
   CheckBox(box, kind, step.fields[0]);
+  if (kind == std::wstring(kHintClass)) CheckHintBoxGeometry(box);
   if (IsWindowEnabled(program.Main())) throw StepFailure("the main window takes input while the box is up");
   for (const std::wstring& caption : Captions(step.fields[2])) {
     PressAndSettle(program.Button(caption));
