@@ -6,7 +6,9 @@ interface (AT-SPI), once under German settings (decimal comma) and once in the C
 
 Each session starts the program, types into the fields, presses the buttons, reads the four
 result texts, reads and closes the hint box and the error box, and ends with "Ende" and
-exit code 0. The expected texts are this table's own, worked out by hand.
+exit code 0. The sessions and their expected texts are the table tests/desktop/sessions.tsv,
+which the Win32 test driver plays on velmor.exe as well; it names the program's own texts
+(core/texts.h) rather than typing them out again.
 
 Usage: atspi_sessions_test.py PATH_TO_VELMOR
 Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
@@ -14,6 +16,7 @@ Exit code 0: all sessions passed; 1: a session failed or the desktop did not sta
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -34,20 +37,10 @@ STEP_TIMEOUT = 10  # seconds for one condition; a whole run takes a few seconds 
 RUN_DEADLINE = 110  # seconds for every session of both locales
 
 SOLVE, NEW, END = "Lösung", "Neue Rechnung", "Ende"
-TWO = "genau 2 Lösungen"
-DOUBLE = "genau 1 Lösung (doppelte Nullstelle!)"
-NONE = "keine Lösung"
-ZERO_TEXT = "a muss ungleich Null sein!"      # the text of a is "0"
-ZERO_STORED = "a muss ungleich Null sein!!"   # a is stored as zero
 ERROR_MARK = "Fehler"
-OVERFLOW = "Überlauf bei Fließkommaoperation."
 # The boxes carry the program's title, made from its file name "velmor".
 BOX_CAPTION = "velmor"
 ESCAPE_KEYSYM = 0xFF1B
-
-
-def not_a_number(text):
-    return f"'{text}' ist kein gültiger Fließkommawert."
 
 
 # Steps. Each runs against a WindowDriver and raises StepFailure when it sees otherwise.
@@ -215,15 +208,43 @@ class Session:
 
 
 SESSION_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sessions.tsv")
+TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "texts.h")
+
+
+def program_texts(path=TEXTS):
+    """The program's texts by their names in core/texts.h ("command_texts::kTwoRoots"): each
+    `inline constexpr std::string_view kName = "...";` of a `namespace velmor::...` block."""
+    with open(path, encoding="utf-8") as header:
+        source = header.read()
+    texts = {}
+    for block in re.finditer(r"^namespace velmor::([\w:]+) \{\n(.*?)^\}", source, re.S | re.M):
+        for name, literal in re.findall(r'inline constexpr std::string_view (k\w+) =\s*"((?:[^"\\]|\\.)*)";',
+                                        block.group(2)):
+            texts[f"{block.group(1)}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                                                       literal)
+    return texts
 
 
 def sessions(sep, path=SESSION_TABLE):
     """The table of sessions that both platforms play (sessions.tsv, whose head describes
-    its lines), with the locale's decimal symbol `sep` put in."""
+    its lines), with the locale's decimal symbol `sep` and the program's texts put in."""
     other = "." if sep == "," else ","
+    texts = program_texts()
+
+    def named(match):
+        if match.group(1) not in texts:
+            raise ValueError(f"{path}: no text {match.group(1)} in core/texts.h")
+        text = texts[match.group(1)]
+        return text if match.group(2) is None else text.replace("%s", match.group(2), 1)
 
     def text(field):
-        return field.replace("{.}", sep).replace("{other}", other)
+        field = field.replace("{.}", sep).replace("{other}", other)
+        # Innermost first: an argument may itself be a named text.
+        while True:
+            expanded = re.sub(r"\{([\w:]+)(?:\|([^{}]*))?\}", named, field)
+            if expanded == field:
+                return field
+            field = expanded
 
     def typed(field):
         return None if field == "~" else text(field)

@@ -366,10 +366,28 @@ std::vector<Session> ReadSessions(const std::wstring& path, wchar_t separator) {
   std::ifstream in(path.c_str(), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + Narrow(path));
   const std::wstring other = separator == L',' ? L"." : L",";
+  // {.} and {other}, then the program's texts by name, innermost first ({name|argument}
+  // puts the argument in place of the text's "%s").
   auto text = [&](const std::string& field) {
     std::wstring t = Widen(field);
     for (std::size_t at; (at = t.find(L"{.}")) != std::wstring::npos;) t.replace(at, 3, 1, separator);
     for (std::size_t at; (at = t.find(L"{other}")) != std::wstring::npos;) t.replace(at, 7, other);
+    for (std::size_t close; (close = t.find(L'}')) != std::wstring::npos;) {
+      const std::size_t open = t.rfind(L'{', close);
+      if (open == std::wstring::npos) break;
+      const std::wstring inner = t.substr(open + 1, close - open - 1);
+      const std::size_t bar = inner.find(L'|');
+      const std::string name = Narrow(inner.substr(0, bar));
+      const auto named = std::find_if(velmor::texts::kAll.begin(), velmor::texts::kAll.end(),
+                                      [&](const velmor::texts::NamedText& row) { return row.name == name; });
+      if (named == velmor::texts::kAll.end()) throw std::runtime_error(Narrow(path) + ": no text " + name);
+      std::wstring value = Widen(std::string(named->text));
+      if (bar != std::wstring::npos) {
+        const std::size_t at = value.find(L"%s");
+        if (at != std::wstring::npos) value.replace(at, 2, inner.substr(bar + 1));
+      }
+      t.replace(open, close - open + 1, value);
+    }
     return t;
   };
   std::vector<Session> sessions;
