@@ -557,7 +557,7 @@ std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
   return {start, end};
 }
 
-void CheckKeyboard(const std::wstring& path) {
+void CheckKeyboard(const std::wstring& path, wchar_t separator) {
   Program program(path);
   SetForegroundWindow(program.Main());
   WaitFor([&] { return GetForegroundWindow() == program.Main(); }, [] { return std::string("the window did not come to the front"); });
@@ -567,6 +567,12 @@ void CheckKeyboard(const std::wstring& path) {
     Keys({}, VK_TAB);
     ExpectFocus(program, name, "Tab");
   }
+  // The keypad's decimal key types the decimal symbol; Alt+letter types nothing.
+  Keys({}, VK_DECIMAL);
+  Keys({VK_MENU}, 'A');
+  WaitFor([&] { return TextOf(program.Control("Edit1")) == std::wstring(1, separator); },
+          [&] { return "the keypad's decimal key and Alt+A in Edit1 gave " + Show(TextOf(program.Control("Edit1"))); });
+  SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   Keys({VK_SHIFT}, VK_TAB);
   ExpectFocus(program, "Button3", "Shift+Tab from Edit1");
   Keys({VK_CONTROL}, VK_TAB);
@@ -900,7 +906,7 @@ int wmain(int argc, wchar_t** argv) {
       }
     });
   }
-  run("keyboard: tab order, arrows, selection on entry, Enter and Esc", [&] { CheckKeyboard(path); });
+  run("keyboard: tab order, arrows, selection on entry, Enter and Esc", [&] { CheckKeyboard(path, separator); });
   run("long texts counted in characters", [&] { CheckLongTexts(path); });
   run("start show modes, log-off, closing", [&] { CheckStartAndEnd(path); });
   std::printf("%d failed\n", failures);

@@ -170,7 +170,9 @@ LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wPar
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_WININICHANGE:
-      // A change of the regional settings takes effect for the next number read or shown.
+      // A change of the regional settings takes effect for the next number read or shown:
+      // the thread takes the user's locale as it now is, and its decimal symbol is read.
+      SetThreadLocale(LOCALE_USER_DEFAULT);
       ReadNumberSettings();
       break;
     case WM_QUERYENDSESSION:
