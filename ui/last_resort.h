@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The last-resort box: a failure that no message guard caught.
+// The last-resort box's text: a failure that no message guard caught, where it was raised.
 #pragma once
 
 #include <cstdint>
