@@ -56,6 +56,10 @@ void PrepareCommandLineProcess();
 
 // ---- Files and standard streams -------------------------------------------------------
 
+// The first `byte` in [begin, end), or null: memchr, but the Windows C run time's is a
+// plain loop over single bytes, and velmor-cli calls it on every line.
+const char* FindByte(const char* begin, const char* end, char byte);
+
 // A file as the system knows it: a descriptor (POSIX) or a handle (Windows).
 using File = std::intptr_t;
 inline constexpr File kNoFile = -1;

@@ -41,7 +41,7 @@ bool WriteAll(const FileCalls& calls, os::File file, std::string_view data, os::
 }
 
 const char* FindNewline(const char* begin, const char* end) {
-  return static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+  return os::FindByte(begin, end, '\n');
 }
 
 }  // namespace detail

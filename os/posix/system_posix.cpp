@@ -86,6 +86,10 @@ void PrepareCommandLineProcess() {
   std::setlocale(LC_CTYPE, "");
 }
 
+const char* FindByte(const char* begin, const char* end, char byte) {
+  return static_cast<const char*>(std::memchr(begin, static_cast<unsigned char>(byte), static_cast<std::size_t>(end - begin)));
+}
+
 StandardFiles StandardStreams() { return {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}; }
 
 namespace {

@@ -3,16 +3,27 @@
 // The operating-system interface on Windows: Win32 calls only, with every name and text
 // crossing the wall as UTF-16 and leaving it as UTF-8.
 #include <windows.h>
-#include <shellapi.h>
 #include <fcntl.h>
 #include <io.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 #include "os/system.h"
+
+// The C run time's split of the wide command line (msvcrt.dll).
+struct StartupInfo {
+  int newMode;
+};
+extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment, int expandWildcards,
+                              StartupInfo* startup);
 
 namespace velmor::os {
 namespace {
@@ -94,12 +105,16 @@ CodeModule ModuleOfAddress(const void* address) {
 }
 
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  // The C run time's own split of the wide command line, by the rules that gave `argv`
+  // (CommandLineToArgvW would load the shell's library, a tenth of a second under wine).
   int count = 0;
-  LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (!wide) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  wchar_t** wide = nullptr;
+  wchar_t** environment = nullptr;
+  StartupInfo startup{};
+  if (__wgetmainargs(&count, &wide, &environment, 0, &startup) < 0 || !wide)
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
   std::vector<std::string> arguments;
   for (int i = 1; i < count; ++i) arguments.push_back(Utf8(wide[i], std::wcslen(wide[i])));
-  ::LocalFree(wide);
   return arguments;
 }
 
@@ -109,6 +124,21 @@ void PrepareCommandLineProcess() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
+}
+
+const char* FindByte(const char* begin, const char* end, char byte) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time.
+  const __m128i wanted = _mm_set1_epi8(byte);
+  for (; end - begin >= 16; begin += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+    if (found != 0) return begin + std::countr_zero(found);
+  }
+#endif
+  for (; begin != end; ++begin)
+    if (*begin == byte) return begin;
+  return nullptr;
 }
 
 StandardFiles StandardStreams() {
