@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The entry sequence of velmor.exe: the number settings, the application object, the main
 // window, the loop; every end is silent with exit code 0, and a failure while starting ends

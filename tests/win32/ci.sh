@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CI for the native Windows window: velmor.exe, the Win32 test driver and the Windows packages
 # cross-built, then, under wine on a private display, the driver's sessions in a German and

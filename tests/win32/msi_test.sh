@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows Installer package tried as a user's machine meets it, under wine in a prefix of
 # its own, made fresh: it installs silently per machine into Program Files with a Start-menu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X display with a window manager, as a person's desktop has:
 # Xvfb at 1280 x 1024 and openbox. The command gets DISPLAY; everything started here goes

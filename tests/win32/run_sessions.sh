@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The native window under wine, on a private desktop (on_desktop.sh): the Win32 test driver
 # plays the desktop session table (tests/desktop/sessions.tsv) on velmor.exe and checks its

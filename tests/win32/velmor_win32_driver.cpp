@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the desktop sessions (tests/desktop/sessions.tsv) on velmor.exe, as a second program
 // on the same desktop would: it finds the main window and the boxes, types into the fields

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box: a failure's message with the error icon and one OK button, in the system's
 // message font. A long text is shown whole: it wraps at spaces, and inside a word too long

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's own boxes share: the system's message font and its measures, the window
 // a box belongs to, and the modal loop that runs while a box is up.

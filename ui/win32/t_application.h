@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object of the native window: the program's title, its hidden own window
 // (the taskbar entry, the owner of the main window, the receiver of the system's notices),

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window on the system's own controls: a label on a static
 // control, a single-line edit, a push button. Each knows its bounds in the unscrolled client

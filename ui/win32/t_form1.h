@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "Quadratische Gleichung" on the system's own window and controls: the
 // platform form on which the window logic builds itself from the layout table, with the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint box: a text and one "OK" button, built for each ShowMessage and destroyed after,
 // measured in the system's message font.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program keeps its texts in UTF-8; the window system takes and gives UTF-16.
 #pragma once

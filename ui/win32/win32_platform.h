@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window logic's platform on Win32: the window's fonts, measured with GDI, and the
 // conversions between the logic's rectangles and texts and the system's.
