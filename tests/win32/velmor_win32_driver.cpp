@@ -502,6 +502,10 @@ void CheckLayout(const Program& program) {
     if (kind != expectedKind) failures += " " + std::string(row.name) + " is a " + Narrow(kind) + ";";
   }
   DeleteObject(windowFont);
+  // Assistive technology names a field by the static text just before it in the z-order.
+  for (const auto& caption : velmor::form1_layout::kCaptions)
+    if (GetWindow(program.Control(caption.field), GW_HWNDPREV) != program.Control(caption.label))
+      failures += " " + std::string(caption.label) + " is not just before " + std::string(caption.field) + ";";
   if (offset && (offset->x < 0 || offset->y < 0))
     failures += " scrolled before the origin by " + std::to_string(offset->x) + "," + std::to_string(offset->y) + ";";
   // Unscrolled, nothing is moved.

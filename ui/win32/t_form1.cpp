@@ -110,9 +110,14 @@ platform::Button& TForm1::CreateButton(const platform::ControlSpec& spec, std::f
   return button;
 }
 
-void TForm1::SetLabelFor(platform::Label&, platform::Control&) {
-  // The system's controls need no link: the captions carry no access key, and the fields are
-  // found by their place.
+void TForm1::SetLabelFor(platform::Label& label, platform::Control& field) {
+  // Assistive technology names a field by the static text just before it in the z-order: the
+  // caption goes there. Captions overlap no other control, so the painting stays the same.
+  auto* caption = dynamic_cast<TControl*>(&label);
+  auto* target = dynamic_cast<TControl*>(&field);
+  if (!caption || !target) return;
+  const HWND before = GetWindow(target->Handle(), GW_HWNDPREV);
+  SetWindowPos(caption->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::SetTabOrder(const std::vector<platform::Control*>& order) {
