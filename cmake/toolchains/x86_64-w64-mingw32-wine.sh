@@ -18,7 +18,6 @@ if [ ! -f "$prefix/.velmor-ready" ]; then
     flock 9
     if [ ! -f "$prefix/.velmor-ready" ]; then
       wineboot --init >/dev/null 2>&1 || true
-      wineserver --wait || true
       touch "$prefix/.velmor-ready"
     fi
   ) 9>"$prefix.lock"

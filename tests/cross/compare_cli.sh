@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of velmor-cli on the fixed corpus in corpus/ and fails unless they print
 # the same bytes: standard output, standard error and exit code, for every subcommand, both
-# decimal symbols (given with --separator and read from a C and a German locale), --values
-# and --naive-roots.
+# decimal symbols (given with --separator and read from a C and a German locale), --values,
+# --naive-roots, --help and --version.
 #
 #   tests/cross/compare_cli.sh REFERENCE_CLI CANDIDATE_CLI
 #
@@ -49,6 +49,9 @@ runs=(
   "read.comma    de_DE.UTF-8  0 read"
   "format.comma  de_DE.UTF-8  0 format"
   "solve.dot     de_DE.UTF-8  0 solve --separator ."
+  "solve.dot     C.UTF-8      0 --help"
+  "solve.dot     C.UTF-8      0 --version"
+  "solve.dot     C.UTF-8      0 solve -h"
 )
 
 locales=$work/locales
@@ -89,7 +92,9 @@ for run in "${runs[@]}"; do
       echo "FAIL $label: $side exited with $code, expected $expected" >&2
       sed -n 1,5p "$work/$side.err" >&2
       failures=$((failures + 1))
-    elif [ "$expected" = 0 ] && [ "$(wc -l <"$work/$side.out")" != "$(wc -l <"$work/$input")" ]; then
+    elif [ "$expected" = 0 ] && [[ " $arguments " != *" --help "* && " $arguments " != *" --version "* &&
+                                   " $arguments " != *" -h "* ]] &&
+         [ "$(wc -l <"$work/$side.out")" != "$(wc -l <"$work/$input")" ]; then
       echo "FAIL $label: $side wrote $(wc -l <"$work/$side.out") lines for $(wc -l <"$work/$input")" >&2
       failures=$((failures + 1))
     fi
