@@ -17,6 +17,8 @@ namespace velmor::messages {
 inline constexpr std::string_view kInvalidFloat = "'%s' ist kein gültiger Fließkommawert";
 inline constexpr std::string_view kFormatTooLong = "Format-Ergebnis länger als 4096 Zeichen";
 inline constexpr std::string_view kResourceNotFound = "Ressource %s nicht gefunden";
+// The system refuses to register a window class while the program starts.
+inline constexpr std::string_view kWindowClassFailed = "Fehler beim Erzeugen einer Fensterklasse";
 
 inline constexpr std::string_view kOutOfMemory = "Speicher reicht nicht aus";
 inline constexpr std::string_view kInvalidPointer = "Ungültige Zeigeroperation";
@@ -196,10 +198,11 @@ struct NamedText {
   std::string_view text;
 };
 
-inline constexpr std::array<NamedText, 80> kAll = {{
+inline constexpr std::array<NamedText, 81> kAll = {{
     {"messages::kInvalidFloat", messages::kInvalidFloat},
     {"messages::kFormatTooLong", messages::kFormatTooLong},
     {"messages::kResourceNotFound", messages::kResourceNotFound},
+    {"messages::kWindowClassFailed", messages::kWindowClassFailed},
     {"messages::kOutOfMemory", messages::kOutOfMemory},
     {"messages::kInvalidPointer", messages::kInvalidPointer},
     {"messages::kDivByZero", messages::kDivByZero},

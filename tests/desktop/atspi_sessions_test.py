@@ -6,7 +6,9 @@ interface (AT-SPI), once under German settings (decimal comma) and once in the C
 
 Each session starts the program, types into the fields, presses the buttons, reads the four
 result texts, reads and closes the hint box and the error box, and ends with "Ende" and
-exit code 0. The expected texts are this table's own, worked out by hand.
+exit code 0. The sessions and their expected texts are the table tests/desktop/sessions.tsv,
+which the Win32 test driver plays on velmor.exe as well; it names the program's own texts
+(core/texts.h) rather than typing them out again.
 
 Usage: atspi_sessions_test.py PATH_TO_VELMOR
 Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
@@ -14,6 +16,7 @@ Exit code 0: all sessions passed; 1: a session failed or the desktop did not sta
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -34,20 +37,10 @@ STEP_TIMEOUT = 10  # seconds for one condition; a whole run takes a few seconds 
 RUN_DEADLINE = 110  # seconds for every session of both locales
 
 SOLVE, NEW, END = "Lösung", "Neue Rechnung", "Ende"
-TWO = "genau 2 Lösungen"
-DOUBLE = "genau 1 Lösung (doppelte Nullstelle!)"
-NONE = "keine Lösung"
-ZERO_TEXT = "a muss ungleich Null sein!"      # the text of a is "0"
-ZERO_STORED = "a muss ungleich Null sein!!"   # a is stored as zero
 ERROR_MARK = "Fehler"
-OVERFLOW = "Überlauf bei Fließkommaoperation."
 # The boxes carry the program's title, made from its file name "velmor".
 BOX_CAPTION = "velmor"
 ESCAPE_KEYSYM = 0xFF1B
-
-
-def not_a_number(text):
-    return f"'{text}' ist kein gültiger Fließkommawert."
 
 
 # Steps. Each runs against a WindowDriver and raises StepFailure when it sees otherwise.
@@ -214,80 +207,74 @@ class Session:
     steps: list = field(default_factory=list)
 
 
-def sessions(sep):
-    """The table. `n` writes a number with the locale's decimal symbol."""
-    def n(text):
-        return text.replace(".", sep)
+SESSION_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sessions.tsv")
+TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "texts.h")
 
-    table = [
-        Session("results of every kind, one after another, then a new calculation", [
-            EMPTY,
-            Tree(),
-            Type(a="1", b="-3", c="2"),
-            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            Type(b="2", c="1"),
-            Solve(n("0.0000"), n("-1.0000"), n("-1.0000"), DOUBLE),
-            Type(b="0"),
-            # No roots: the roots of the earlier equation do not stay beside the verdict.
-            Solve(n("-1.0000"), "", "", NONE),
-            Screen("1", "0", "1", n("-1.0000"), "", "", NONE),
-            Type(a=n("0.5"), b=n("-1.25"), c=n("0.5")),
-            Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
-            Type(a="3", b="-1", c="0"),
-            Solve(n("0.0278"), n("0.3333"), n("0.0000"), TWO),
-            NewCalculation(),
-            End(),
-        ]),
-        Session("failures after a success keep the results", [
-            Type(a="1", b="1", c="-6"),
-            Solve(n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
-            Type(b="abc"),
-            Error(not_a_number("abc")),
-            Screen("1", "abc", "-6", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
-            # p = 2.7e19: its square overflows the stored discriminant.
-            Type(b="27000000000000000000", c="0"),
-            Error(OVERFLOW),
-            Screen("1", "27000000000000000000", "0", n("6.2500"), n("2.0000"), n("-3.0000"), TWO),
-            # The first failing field decides: a too large to store, b no number.
-            Type(a="1e39", b="x"),
-            Error(OVERFLOW, close="Esc"),
-            Type(a=" 2 ", b="-4", c="2"),
-            Solve(n("0.0000"), n("1.0000"), n("1.0000"), DOUBLE),
-            End(),
-        ]),
-        Session("hints after results, then the marked field itself fails", [
-            Type(a="1", b="-3", c="2"),
-            Solve(n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            Type(a="0"),
-            # While a box is up the window takes no input, also none pressed past the box.
-            Hint(ZERO_TEXT, behind=(NEW, SOLVE)),
-            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            Error(not_a_number(ERROR_MARK), behind=(NEW, SOLVE)),
-            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            Type(a="00"),
-            Hint(ZERO_STORED, close="Esc"),
-            Type(a="1e-40"),
-            Hint(ZERO_STORED),
-            Screen(ERROR_MARK, "-3", "2", n("0.2500"), n("2.0000"), n("1.0000"), TWO),
-            NewCalculation(),
-            Error(not_a_number("")),
-            EMPTY,
-            # "0" is refused before anything is read, even with the other fields empty.
-            Type(a="0"),
-            Hint(ZERO_TEXT),
-            Screen(ERROR_MARK, "", "", "", "", "", ""),
-            End(),
-        ]),
-    ]
-    # The decimal symbol of the other convention is no number.
+
+def program_texts(path=TEXTS):
+    """The program's texts by their names in core/texts.h ("command_texts::kTwoRoots"): each
+    `inline constexpr std::string_view kName = "...";` of a `namespace velmor::...` block."""
+    with open(path, encoding="utf-8") as header:
+        source = header.read()
+    texts = {}
+    for block in re.finditer(r"^namespace velmor::([\w:]+) \{\n(.*?)^\}", source, re.S | re.M):
+        for name, literal in re.findall(r'inline constexpr std::string_view (k\w+) =\s*"((?:[^"\\]|\\.)*)";',
+                                        block.group(2)):
+            texts[f"{block.group(1)}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                                                       literal)
+    return texts
+
+
+def sessions(sep, path=SESSION_TABLE):
+    """The table of sessions that both platforms play (sessions.tsv, whose head describes
+    its lines), with the locale's decimal symbol `sep` and the program's texts put in."""
     other = "." if sep == "," else ","
-    table.append(Session(f"'{other}' is no decimal symbol here", [
-        Type(a="1", b=f"-2{other}5", c="1"),
-        Error(not_a_number(f"-2{other}5")),
-        Type(b=n("-2.5")),
-        Solve(n("0.5625"), n("2.0000"), n("0.5000"), TWO),
-        End(),
-    ]))
+    texts = program_texts()
+
+    def named(match):
+        if match.group(1) not in texts:
+            raise ValueError(f"{path}: no text {match.group(1)} in core/texts.h")
+        text = texts[match.group(1)]
+        return text if match.group(2) is None else text.replace("%s", match.group(2), 1)
+
+    def text(field):
+        field = field.replace("{.}", sep).replace("{other}", other)
+        # Innermost first: an argument may itself be a named text.
+        while True:
+            expanded = re.sub(r"\{([\w:]+)(?:\|([^{}]*))?\}", named, field)
+            if expanded == field:
+                return field
+            field = expanded
+
+    def typed(field):
+        return None if field == "~" else text(field)
+
+    def behind(field):
+        return tuple(text(caption) for caption in field.split(",")) if field else ()
+
+    steps = {
+        "type": lambda f: Type(*(typed(x) for x in f)),
+        "solve": lambda f: Solve(*(text(x) for x in f)),
+        "screen": lambda f: Screen(*(text(x) for x in f)),
+        "hint": lambda f: Hint(text(f[0]), f[1], behind(f[2])),
+        "error": lambda f: Error(text(f[0]), f[1], behind(f[2])),
+        "tree": lambda f: Tree(),
+        "new": lambda f: NewCalculation(),
+        "end": lambda f: End(),
+    }
+    table = []
+    with open(path, encoding="utf-8") as lines:
+        for number, line in enumerate(lines, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            kind, *fields = line.split("\t")
+            if kind == "session":
+                table.append(Session(text(fields[0])))
+            elif kind in steps and table:
+                table[-1].steps.append(steps[kind](fields))
+            else:
+                raise ValueError(f"{path}:{number}: no step '{kind}'")
     return table
 
 

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program's own boxes share: the system's message font and its measures, the window
+// a box belongs to, and the modal loop that runs while a box is up.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "ui/message_form.h"
+
+namespace velmor::win32 {
+
+// The message font of the system's non-client metrics; the default GUI font when it cannot
+// be queried. The caller owns the font (DeleteObject).
+HFONT CreateMessageFont();
+
+// The window a box belongs to: the main window while it is shown, else the application's own
+// window.
+HWND BoxOwner();
+
+// Registers (once) a window class for a box, drawn in the button face colour, without icon.
+void RegisterBoxClass(const wchar_t* name, WNDPROC procedure);
+
+// Shows `box` modally: the mouse capture is cancelled, every visible and enabled top-level
+// window of the program is disabled, and messages are handled until `result` is not mrNone.
+// Plain Enter and Esc set mrOk; with Shift, Ctrl or Alt they do nothing. A request to end
+// the program while the box is up sets mrCancel and is passed on. Afterwards the windows are
+// enabled again, the window that was active is activated again, and the box is destroyed.
+// `onKey` may take a key message first (Ctrl+C in the error box); it returns true when it did.
+using BoxKeyHandler = bool (*)(HWND box, const MSG& message);
+int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey = nullptr);
+
+}  // namespace velmor::win32

@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/win32/t_form1.h"
+
+#include <algorithm>
+
+#include "core/exceptions.h"
+#include "core/texts.h"
+#include "text/number_settings.h"
+#include "ui/form1_layout.h"
+#include "ui/layout_rules.h"
+#include "ui/screen_placement.h"
+#include "ui/win32/t_application.h"
+#include "ui/win32/wide_text.h"
+
+namespace velmor::win32 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+
+bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// The id of the control made for `spec`: its row in the layout table, counted from 1.
+int ControlId(const platform::ControlSpec& spec) {
+  return static_cast<int>(spec.row - form1_layout::kControls.data()) + 1;
+}
+
+}  // namespace
+
+TForm1::TForm1(HWND owner, platform::Program& program) : logic_(program) {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  if (!registered) throw Exception(std::string(messages::kWindowClassFailed));
+
+  handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL |
+                            WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
+                            nullptr, GetModuleHandleW(nullptr), this);
+  if (!handle_) throw Exception(std::string(messages::kWindowClassFailed));
+  logic_.LoadLayout(*this, measuring_);
+  layoutLoaded_ = true;
+  UpdateScrollBars();
+}
+
+TForm1::~TForm1() {
+  if (handle_) {
+    const HWND window = handle_;
+    ShowWindow(window, SW_HIDE);
+    DestroyWindow(window);
+    handle_ = nullptr;
+  }
+  controls_.clear();
+}
+
+void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, Widen(title).c_str()); }
+
+void TForm1::SetOuterBounds(const Rect& bounds) {
+  // Kept on the screen: moved, never resized, into the work area of its monitor.
+  const RECT wanted = ToRECT(bounds);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  Point at = bounds.TopLeft();
+  if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTOPRIMARY), &monitor))
+    at = KeepInside(bounds, FromRECT(monitor.rcWork));
+  SetWindowPos(handle_, nullptr, at.x, at.y, bounds.width, bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::SetFont(const FontSpec& font) {
+  windowFont_ = WindowFonts().Get(font);
+  SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+}
+
+template <typename Control>
+Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& spec) {
+  Control& made = *control;
+  made.SetFont(spec.ownFont || !windowFont_ ? WindowFonts().Get(spec.font) : windowFont_);
+  made.SetBounds(spec.bounds);
+  controls_.push_back(std::move(control));
+  return made;
+}
+
+platform::Label& TForm1::CreateLabel(const platform::ControlSpec& spec) {
+  TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(spec), measuring_, spec.font), spec);
+  label.SetCaption(spec.row->text);
+  if (spec.row->selectable) label.MakeCopyable();
+  // Labels lie under the other controls: a long result runs under the buttons.
+  SetWindowPos(label.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return label;
+}
+
+platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& spec) {
+  TEdit& edit = Adopt(std::make_unique<TEdit>(*this, ControlId(spec)), spec);
+  edit.SetText(spec.row->text);
+  return edit;
+}
+
+platform::Button& TForm1::CreateButton(const platform::ControlSpec& spec, std::function<void()> click) {
+  TButton& button = Adopt(std::make_unique<TButton>(*this, ControlId(spec), std::move(click)), spec);
+  button.SetCaption(spec.row->text);
+  return button;
+}
+
+void TForm1::SetLabelFor(platform::Label& label, platform::Control& field) {
+  // Assistive technology names a field by the static text just before it in the z-order: the
+  // caption goes there. Captions overlap no other control, so the painting stays the same.
+  auto* caption = dynamic_cast<TControl*>(&label);
+  auto* target = dynamic_cast<TControl*>(&field);
+  if (!caption || !target) return;
+  const HWND before = GetWindow(target->Handle(), GW_HWNDPREV);
+  SetWindowPos(caption->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm1::SetTabOrder(const std::vector<platform::Control*>& order) {
+  tabOrder_.clear();
+  for (platform::Control* control : order)
+    if (auto* own = dynamic_cast<TControl*>(control)) tabOrder_.push_back(own);
+}
+
+void TForm1::Show(int showMode) {
+  ShowWindow(handle_, showMode);
+  UpdateWindow(handle_);
+}
+
+void TForm1::HideForMinimize() { ShowWindow(handle_, SW_HIDE); }
+
+void TForm1::ShowAfterRestore() {
+  // Started minimised, the window was never shown: it now comes in its normal state.
+  ShowWindow(handle_, IsZoomed(handle_) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  SetForegroundWindow(handle_);
+}
+
+TControl* TForm1::ControlOf(HWND window) const {
+  for (const auto& control : controls_)
+    if (control->Handle() == window) return control.get();
+  return nullptr;
+}
+
+void TForm1::FocusControl(TControl& control, bool byKeyboard) {
+  SetFocus(control.Handle());
+  // Entered by keyboard, while the left mouse button is up, a field's whole text is selected
+  // so that typing replaces it; a click places the caret and selects nothing.
+  if (auto* edit = dynamic_cast<TEdit*>(&control); edit && byKeyboard && !KeyDown(VK_LBUTTON)) edit->SelectAll();
+}
+
+void TForm1::FocusNext(const TControl* from, bool forward) {
+  if (tabOrder_.empty()) return;
+  const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+  std::ptrdiff_t index = at == tabOrder_.end() ? (forward ? -1 : 0) : at - tabOrder_.begin();
+  index = ((index + (forward ? 1 : -1)) % count + count) % count;
+  FocusControl(*tabOrder_[static_cast<std::size_t>(index)], true);
+}
+
+bool TForm1::HandleKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) return false;
+  TControl* focused = ControlOf(GetFocus());
+  const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL), alt = KeyDown(VK_MENU);
+  const bool onButton = dynamic_cast<TButton*>(focused) != nullptr;
+  switch (message.wParam) {
+    case VK_TAB:
+      // Ctrl+Tab does nothing.
+      if (!control && !alt) FocusNext(focused, !shift);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      // Between buttons the arrows move the focus in tab order; in a field they move the caret.
+      if (!onButton) return false;
+      FocusNext(focused, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
+      return true;
+    case VK_RETURN:
+      // Plain Enter clicks the button that has the focus; in a field it runs nothing.
+      if (onButton && !shift && !control && !alt)
+        SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(focused->Handle()));
+      return true;
+    case VK_ESCAPE:
+      return true;
+    case VK_DECIMAL:
+      // The keypad's decimal key types the user's decimal symbol, whatever the layout sends.
+      if (dynamic_cast<TEdit*>(focused) && !control && !alt) {
+        SendMessageW(focused->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(DecimalSeparator)), 0);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+void TForm1::ControlFocused(TControl& control) {
+  lastFocused_ = &control;
+  ScrollIntoView(control);
+}
+
+void TForm1::PlaceControl(const TControl& control) {
+  const Rect& b = control.Bounds();
+  SetWindowPos(control.Handle(), nullptr, b.left - scrollX_, b.top - scrollY_, b.width, b.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (layoutLoaded_) UpdateScrollBars();
+}
+
+void TForm1::UpdateScrollBars() {
+  if (updatingScrollBars_) return;
+  updatingScrollBars_ = true;
+  std::vector<Rect> visible;
+  for (const auto& control : controls_)
+    if (IsWindowVisible(control->Handle()) || !IsWindowVisible(handle_)) visible.push_back(control->Bounds());
+  const Size range = ScrollRange(visible);
+  // Showing one bar narrows the client area and may bring the other: settle in a few rounds.
+  for (int round = 0; round < 3; ++round) {
+    RECT client;
+    GetClientRect(handle_, &client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = range.width - 1;
+    info.nPage = static_cast<UINT>(client.right);
+    info.nPos = scrollX_;
+    SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+    info.nMax = range.height - 1;
+    info.nPage = static_cast<UINT>(client.bottom);
+    info.nPos = scrollY_;
+    SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+  }
+  // The system keeps the position within the new range.
+  ScrollTo(GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT));
+  updatingScrollBars_ = false;
+}
+
+void TForm1::ScrollTo(int x, int y) {
+  if (x == scrollX_ && y == scrollY_) return;
+  const int dx = scrollX_ - x, dy = scrollY_ - y;
+  scrollX_ = x;
+  scrollY_ = y;
+  SetScrollPos(handle_, SB_HORZ, x, TRUE);
+  SetScrollPos(handle_, SB_VERT, y, TRUE);
+  ScrollWindowEx(handle_, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+void TForm1::Scroll(int bar, int request) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(handle_, bar, &info);
+  int position = info.nPos;
+  switch (request) {
+    case SB_LINEUP: position -= form1_layout::kScrollStep; break;
+    case SB_LINEDOWN: position += form1_layout::kScrollStep; break;
+    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
+    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: return;
+  }
+  const int highest = std::max(0, info.nMax - static_cast<int>(info.nPage) + 1);
+  position = std::clamp(position, 0, highest);
+  if (bar == SB_HORZ)
+    ScrollTo(position, scrollY_);
+  else
+    ScrollTo(scrollX_, position);
+}
+
+void TForm1::ScrollIntoView(const TControl& control) {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const Rect& b = control.Bounds();
+  int x = scrollX_, y = scrollY_;
+  if (b.Right() > x + client.right) x = b.Right() - client.right;
+  if (b.left < x) x = b.left;
+  if (b.Bottom() > y + client.bottom) y = b.Bottom() - client.bottom;
+  if (b.top < y) y = b.top;
+  ScrollTo(std::max(0, x), std::max(0, y));
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form || form->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
+  LRESULT result = 0;
+  bool done = false;
+  // The message guard: a failure ends the handling of this one message and is shown.
+  GuardMessage([&] {
+    result = form->HandleMessage(message, wParam, lParam);
+    done = true;
+  });
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    form->handle_ = nullptr;
+  }
+  return done ? result : 0;
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      // While a box is up the window is disabled: a button pressed past the box (a click
+      // message sent to it directly) must not start a second command.
+      if (HIWORD(wParam) == BN_CLICKED && IsWindowEnabled(handle_)) {
+        if (auto* button = dynamic_cast<TButton*>(ControlOf(reinterpret_cast<HWND>(lParam)))) {
+          button->Click();
+          return 0;
+        }
+      }
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (TControl* focused = ControlOf(GetFocus())) lastFocused_ = focused;
+      } else if (!HIWORD(wParam)) {
+        // First activation: the first control in tab order; later ones: the one that had it.
+        TControl* target = lastFocused_ ? lastFocused_ : (tabOrder_.empty() ? nullptr : tabOrder_.front());
+        if (target) FocusControl(*target, true);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (lastFocused_) SetFocus(lastFocused_->Handle());
+      return 0;
+    case WM_SIZE:
+      if (layoutLoaded_) UpdateScrollBars();
+      break;
+    case WM_HSCROLL:
+      Scroll(SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_VSCROLL:
+      Scroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_SYSCOMMAND:
+      // Minimising the window minimises the whole program to its taskbar entry.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && Application) {
+        Application->Minimize();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Closing ends the program without a question.
+      if (Application) Application->Terminate();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    default:
+      break;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+}  // namespace velmor::win32

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/win32/t_message_form.h"
+
+#include <commctrl.h>
+
+#include "core/texts.h"
+#include "ui/message_form.h"
+#include "ui/win32/modal_box.h"
+#include "ui/win32/t_application.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_platform.h"
+
+namespace velmor::win32 {
+namespace {
+
+constexpr wchar_t kMessageFormClass[] = L"TMessageForm";
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// A dialog frame, and no icon in the caption.
+constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+}  // namespace
+
+TMessageForm::TMessageForm(std::wstring_view text, HWND owner) {
+  RegisterBoxClass(kMessageFormClass, WindowProc);
+  font_ = CreateMessageFont();
+
+  // What frame and caption add to the client area.
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
+  const Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
+  const MessageFormGeometry g = LayOutMessageForm(
+      MeasureMessageForm(Win32BoxMeasuring(font_), Narrow(text),
+                         Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, frameSize));
+
+  const std::wstring caption = Application ? Widen(Application->Title()) : ProgramTitle();
+  handle_ = CreateWindowExW(kExtendedStyle, kMessageFormClass, caption.c_str(), kStyle, g.outerTopLeft.x,
+                            g.outerTopLeft.y, g.client.width + frameSize.width, g.client.height + frameSize.height,
+                            owner, nullptr, GetModuleHandleW(nullptr), this);
+  message_ = CreateWindowExW(0, WC_STATICW, std::wstring(text).c_str(),
+                             WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, g.label.left, g.label.top,
+                             g.label.width, g.label.height, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, g.button.left,
+                        g.button.top, g.button.width, g.button.height, handle_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  // The system menu of a box offers only moving and closing.
+  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
+    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+    DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+  }
+}
+
+TMessageForm::~TMessageForm() {
+  if (handle_ && IsWindow(handle_)) DestroyWindow(handle_);
+  DeleteObject(font_);
+}
+
+int TMessageForm::ShowModal() {
+  const HWND box = handle_;
+  const int result = ShowModalBox(box, ok_, result_);
+  handle_ = nullptr;
+  return result;
+}
+
+LRESULT CALLBACK TMessageForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE)
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
+  auto* form = reinterpret_cast<TMessageForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form) {
+    switch (message) {
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+          form->result_ = mrOk;
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        // The close button and Alt+F4 close the box with the result "cancel".
+        form->result_ = mrCancel;
+        return 0;
+      case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        break;
+      default:
+        break;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ShowMessage(std::string_view text) {
+  TMessageForm form(Widen(text), BoxOwner());
+  form.ShowModal();
+}
+
+}  // namespace velmor::win32

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hint box: a text and one "OK" button, built for each ShowMessage and destroyed after,
+// measured in the system's message font.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace velmor::win32 {
+
+class TMessageForm {
+ public:
+  // Built for `text`, hidden, with the application's title as caption, as a box of `owner`.
+  TMessageForm(std::wstring_view text, HWND owner);
+  ~TMessageForm();
+  TMessageForm(const TMessageForm&) = delete;
+  TMessageForm& operator=(const TMessageForm&) = delete;
+
+  HWND Handle() const { return handle_; }
+  // Shows the box modally and returns how it was closed (mrOk or mrCancel).
+  int ShowModal();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND handle_ = nullptr;
+  HWND message_ = nullptr;
+  HWND ok_ = nullptr;
+  HFONT font_ = nullptr;
+  int result_ = 0;
+};
+
+}  // namespace velmor::win32
