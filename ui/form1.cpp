@@ -45,14 +45,14 @@ void Form1Logic::LoadLayout(platform::Form& form, const platform::Measuring& mea
   std::vector<std::pair<int, platform::Control*>> tabStops;
   for (std::size_t i = 0; i < form1_layout::kControls.size(); ++i) {
     const form1_layout::ControlRow& row = form1_layout::kControls[i];
-    const platform::ControlSpec spec = PlaceControl(row, scale, measuring);
+    const platform::ControlSpec planned = PlaceControl(row, scale, measuring);
     platform::Control* control = nullptr;
     switch (row.kind) {
       case form1_layout::ControlKind::Label:
-        control = &form.CreateLabel(spec);
+        control = &form.CreateLabel(planned);
         break;
       case form1_layout::ControlKind::Edit:
-        control = &form.CreateEdit(spec);
+        control = &form.CreateEdit(planned);
         break;
       case form1_layout::ControlKind::Button: {
         const auto named = std::find_if(kClickHandlers.begin(), kClickHandlers.end(),
@@ -60,7 +60,7 @@ void Form1Logic::LoadLayout(platform::Form& form, const platform::Measuring& mea
         if (named == kClickHandlers.end()) LayoutDoesNotFit();
         const ClickHandler handler = named->handler;
         // The sender is the button itself, found when the click comes.
-        control = &form.CreateButton(spec, [this, handler, i] { (this->*handler)(controls_[i]); });
+        control = &form.CreateButton(planned, [this, handler, i] { (this->*handler)(controls_[i]); });
         break;
       }
     }

@@ -24,28 +24,28 @@ FontSpec ControlFont(const form1_layout::ControlRow& row, const LayoutScale& sca
 
 platform::ControlSpec PlaceControl(const form1_layout::ControlRow& row, const LayoutScale& scale,
                                    const platform::Measuring& measuring) {
-  platform::ControlSpec spec;
-  spec.row = &row;
-  spec.font = ControlFont(row, scale);
-  spec.ownFont = row.font != WindowFontKind::Window;
-  spec.bounds = row.Bounds();
-  if (scale.Scaled()) spec.bounds = ScaleBounds(spec.bounds, scale.textHeight, kDesignTextHeight);
+  platform::ControlSpec planned;
+  planned.row = &row;
+  planned.font = ControlFont(row, scale);
+  planned.ownFont = row.font != WindowFontKind::Window;
+  planned.bounds = row.Bounds();
+  if (scale.Scaled()) planned.bounds = ScaleBounds(planned.bounds, scale.textHeight, kDesignTextHeight);
   switch (row.kind) {
     case form1_layout::ControlKind::Edit:
       // Edits take their height from their font rather than from the ratio.
-      spec.bounds.height = EditHeight(measuring, spec.font);
+      planned.bounds.height = EditHeight(measuring, planned.font);
       break;
     case form1_layout::ControlKind::Label: {
       // Labels size themselves to their text, whatever the table says.
-      const Size extent = LabelExtent(measuring, spec.font, row.text);
-      spec.bounds.width = extent.width;
-      spec.bounds.height = extent.height;
+      const Size extent = LabelExtent(measuring, planned.font, row.text);
+      planned.bounds.width = extent.width;
+      planned.bounds.height = extent.height;
       break;
     }
     case form1_layout::ControlKind::Button:
       break;
   }
-  return spec;
+  return planned;
 }
 
 std::string_view LabelMeasuredText(std::string_view caption) { return caption.empty() ? " " : caption; }

@@ -94,13 +94,13 @@ class Form {
   virtual void SetOuterBounds(const Rect& bounds) = 0;
   virtual void SetFont(const FontSpec& font) = 0;
 
-  // Make a control on the client area, at the spec's bounds, with the row's text. The form
+  // Make a control on the client area, at the planned bounds, with the row's text. The form
   // owns it; the reference stays valid while the form lives.
-  virtual Label& CreateLabel(const ControlSpec& spec) = 0;
-  virtual Edit& CreateEdit(const ControlSpec& spec) = 0;
+  virtual Label& CreateLabel(const ControlSpec& planned) = 0;
+  virtual Edit& CreateEdit(const ControlSpec& planned) = 0;
   // `click` runs the row's click handler; the platform calls it inside its message guard, and
   // not while a box is up.
-  virtual Button& CreateButton(const ControlSpec& spec, std::function<void()> click) = 0;
+  virtual Button& CreateButton(const ControlSpec& planned, std::function<void()> click) = 0;
 
   // `label` is read as the caption of `field` by assistive technology.
   virtual void SetLabelFor(Label& label, Control& field) = 0;

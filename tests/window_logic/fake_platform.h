@@ -35,7 +35,7 @@ class FakeMeasuring : public platform::Measuring {
 
 struct FakeControl {
   virtual ~FakeControl() = default;
-  platform::ControlSpec spec;
+  platform::ControlSpec planned;
   Rect bounds;
   std::string text;
 };
@@ -43,7 +43,7 @@ struct FakeControl {
 class FakeLabel : public platform::Label, public FakeControl {
  public:
   FakeLabel(const platform::ControlSpec& s, const platform::Measuring& measuring) : measuring_(measuring) {
-    spec = s;
+    planned = s;
     bounds = s.bounds;
     text = std::string(s.row->text);
   }
@@ -58,7 +58,7 @@ class FakeLabel : public platform::Label, public FakeControl {
 class FakeEdit : public platform::Edit, public FakeControl {
  public:
   explicit FakeEdit(const platform::ControlSpec& s) {
-    spec = s;
+    planned = s;
     bounds = s.bounds;
     text = std::string(s.row->text);
   }
@@ -69,7 +69,7 @@ class FakeEdit : public platform::Edit, public FakeControl {
 class FakeButton : public platform::Button, public FakeControl {
  public:
   FakeButton(const platform::ControlSpec& s, std::function<void()> onClick) : click(std::move(onClick)) {
-    spec = s;
+    planned = s;
     bounds = s.bounds;
     text = std::string(s.row->text);
   }
@@ -84,14 +84,14 @@ class FakeForm : public platform::Form {
   void SetTitle(std::string_view t) override { title = std::string(t); }
   void SetOuterBounds(const Rect& bounds) override { outerBounds = bounds; }
   void SetFont(const FontSpec& f) override { font = f; }
-  platform::Label& CreateLabel(const platform::ControlSpec& spec) override {
-    return Keep(std::make_unique<FakeLabel>(spec, measuring_));
+  platform::Label& CreateLabel(const platform::ControlSpec& planned) override {
+    return Keep(std::make_unique<FakeLabel>(planned, measuring_));
   }
-  platform::Edit& CreateEdit(const platform::ControlSpec& spec) override {
-    return Keep(std::make_unique<FakeEdit>(spec));
+  platform::Edit& CreateEdit(const platform::ControlSpec& planned) override {
+    return Keep(std::make_unique<FakeEdit>(planned));
   }
-  platform::Button& CreateButton(const platform::ControlSpec& spec, std::function<void()> click) override {
-    return Keep(std::make_unique<FakeButton>(spec, std::move(click)));
+  platform::Button& CreateButton(const platform::ControlSpec& planned, std::function<void()> click) override {
+    return Keep(std::make_unique<FakeButton>(planned, std::move(click)));
   }
   void SetLabelFor(platform::Label& label, platform::Control& field) override {
     labelFor.emplace_back(Name(label), Name(field));
@@ -105,12 +105,12 @@ class FakeForm : public platform::Form {
   template <typename T = FakeControl>
   T* Find(std::string_view name) const {
     for (const auto& control : controls)
-      if (auto* fake = dynamic_cast<FakeControl*>(control.get()); fake && fake->spec.row->name == name)
+      if (auto* fake = dynamic_cast<FakeControl*>(control.get()); fake && fake->planned.row->name == name)
         return dynamic_cast<T*>(control.get());
     return nullptr;
   }
   static std::string Name(platform::Control& control) {
-    return std::string(dynamic_cast<FakeControl&>(control).spec.row->name);
+    return std::string(dynamic_cast<FakeControl&>(control).planned.row->name);
   }
 
   std::string title;
@@ -134,7 +134,7 @@ inline void FakeLabel::SetCaption(std::string_view caption) {
   if (caption == text) return;
   text = std::string(caption);
   ++captionsSet;
-  const Size extent = measuring_.TextExtent(spec.font, caption.empty() ? std::string_view(" ") : caption);
+  const Size extent = measuring_.TextExtent(planned.font, caption.empty() ? std::string_view(" ") : caption);
   bounds.width = extent.width;
   bounds.height = extent.height;
 }

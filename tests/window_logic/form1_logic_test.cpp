@@ -71,7 +71,7 @@ TEST_F(Form1LogicTest, BuildsEveryRowOfTheTableInItsOrderAsAControlOfItsKind) {
     const form1_layout::ControlRow& row = kControls[i];
     auto* made = dynamic_cast<FakeControl*>(form.controls[i].get());
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->spec.row, &row);
+    EXPECT_EQ(made->planned.row, &row);
     EXPECT_EQ(logic.ControlAt(i), form.controls[i].get()) << row.name;
     switch (row.kind) {
       case ControlKind::Label:
@@ -111,17 +111,17 @@ TEST_F(Form1LogicTest, OnTheDesignScreenControlsLieWhereTheTableSays) {
       case ControlKind::Label: {
         // Sized to the text; an empty result to one space, 6 × 13 in the fake font.
         const std::string_view measured = row.text.empty() ? " " : row.text;
-        EXPECT_EQ(made.bounds.Extent(), measuring.TextExtent(made.spec.font, measured)) << row.name;
+        EXPECT_EQ(made.bounds.Extent(), measuring.TextExtent(made.planned.font, measured)) << row.name;
         break;
       }
     }
   }
-  EXPECT_EQ(Control("Label1").spec.font, (FontSpec{kLayoutFontFace, 13, true}));
-  EXPECT_EQ(Control("Label8").spec.font, (FontSpec{kLayoutFontFace, 11, true}));
-  EXPECT_TRUE(Control("Label8").spec.ownFont);
-  EXPECT_EQ(Control("Label12").spec.font, form.font);
-  EXPECT_FALSE(Control("Label12").spec.ownFont);
-  EXPECT_EQ(Control("Button1").spec.font, form.font);
+  EXPECT_EQ(Control("Label1").planned.font, (FontSpec{kLayoutFontFace, 13, true}));
+  EXPECT_EQ(Control("Label8").planned.font, (FontSpec{kLayoutFontFace, 11, true}));
+  EXPECT_TRUE(Control("Label8").planned.ownFont);
+  EXPECT_EQ(Control("Label12").planned.font, form.font);
+  EXPECT_FALSE(Control("Label12").planned.ownFont);
+  EXPECT_EQ(Control("Button1").planned.font, form.font);
 }
 
 TEST_F(Form1LogicTest, TabOrderCaptionsAndClickHandlersFollowTheTable) {
@@ -157,9 +157,9 @@ TEST_F(Form1LogicDenseScreenTest, ScalesEveryControlByTheTextHeightOfTheWindowFo
     }
   }
   EXPECT_EQ(Control("Button1").bounds, (Rect{573, 164, 142, 36}));  // 392 × 19/13 = 572.9…
-  EXPECT_EQ(Control("Label1").spec.font.pixelHeight, 19);           // 13 × 19/13
-  EXPECT_EQ(Control("Label2").spec.font.pixelHeight, 16);           // 11 × 19/13 = 16.08
-  EXPECT_EQ(Control("Label12").spec.font.pixelHeight, 17);          // the window font
+  EXPECT_EQ(Control("Label1").planned.font.pixelHeight, 19);           // 13 × 19/13
+  EXPECT_EQ(Control("Label2").planned.font.pixelHeight, 16);           // 11 × 19/13 = 16.08
+  EXPECT_EQ(Control("Label12").planned.font.pixelHeight, 17);          // the window font
 }
 
 TEST(LayoutTable, IsConsistentWithItself) {

@@ -80,8 +80,8 @@ void TForm1::SetFont(const FontSpec& font) {
 }
 
 template <typename Control>
-Control& TForm1::Place(Control* control, const platform::ControlSpec& spec) {
-  const form1_layout::ControlRow& row = *spec.row;
+Control& TForm1::Place(Control* control, const platform::ControlSpec& planned) {
+  const form1_layout::ControlRow& row = *planned.row;
   control->setObjectName(ToQString(row.name));
   const auto named = std::find_if(kFields.begin(), kFields.end(), [&](const NamedField& f) { return f.name == row.name; });
   // A control the class has no field of that kind for: the layout does not fit the class.
@@ -91,33 +91,33 @@ Control& TForm1::Place(Control* control, const platform::ControlSpec& spec) {
   this->**member = control;
 
   // A font of the control's own; the others take the window's.
-  if (spec.ownFont) control->setFont(ToQFont(spec.font));
-  control->setGeometry(ToQRect(spec.bounds));
+  if (planned.ownFont) control->setFont(ToQFont(planned.font));
+  control->setGeometry(ToQRect(planned.bounds));
   if (!row.accessibleName.empty()) control->setAccessibleName(ToQString(row.accessibleName));
   if (!row.accessibleDescription.empty()) control->setAccessibleDescription(ToQString(row.accessibleDescription));
   WatchControl(control);
   return *control;
 }
 
-platform::Label& TForm1::CreateLabel(const platform::ControlSpec& spec) {
-  TLabel& label = Place(new TLabel(ClientArea()), spec);
-  label.SetCaption(spec.row->text);
+platform::Label& TForm1::CreateLabel(const platform::ControlSpec& planned) {
+  TLabel& label = Place(new TLabel(ClientArea()), planned);
+  label.SetCaption(planned.row->text);
   // Labels size themselves to their text, whatever the table says.
   label.AdjustBounds();
   // The results can be selected with the mouse and copied.
-  if (spec.row->selectable) label.MakeSelectable();
+  if (planned.row->selectable) label.MakeSelectable();
   return label;
 }
 
-platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& spec) {
-  TEdit& edit = Place(new TEdit(ClientArea()), spec);
-  edit.SetText(spec.row->text);
+platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& planned) {
+  TEdit& edit = Place(new TEdit(ClientArea()), planned);
+  edit.SetText(planned.row->text);
   return edit;
 }
 
-platform::Button& TForm1::CreateButton(const platform::ControlSpec& spec, std::function<void()> click) {
-  TButton& button = Place(new TButton(ClientArea()), spec);
-  button.SetCaption(spec.row->text);
+platform::Button& TForm1::CreateButton(const platform::ControlSpec& planned, std::function<void()> click) {
+  TButton& button = Place(new TButton(ClientArea()), planned);
+  button.SetCaption(planned.row->text);
   // The click is handled inside the message guard, so a failure never unwinds through Qt.
   connect(&button, &QAbstractButton::clicked, this, [this, click = std::move(click)] {
     if (BlockedByMessageBox(this)) return;

@@ -68,16 +68,16 @@ class TForm1 : public TForm, private platform::Form {
   void SetTitle(std::string_view title) override;
   void SetOuterBounds(const Rect& bounds) override;
   void SetFont(const FontSpec& font) override;
-  platform::Label& CreateLabel(const platform::ControlSpec& spec) override;
-  platform::Edit& CreateEdit(const platform::ControlSpec& spec) override;
-  platform::Button& CreateButton(const platform::ControlSpec& spec, std::function<void()> click) override;
+  platform::Label& CreateLabel(const platform::ControlSpec& planned) override;
+  platform::Edit& CreateEdit(const platform::ControlSpec& planned) override;
+  platform::Button& CreateButton(const platform::ControlSpec& planned, std::function<void()> click) override;
   void SetLabelFor(platform::Label& label, platform::Control& field) override;
   void SetTabOrder(const std::vector<platform::Control*>& order) override;
 
   // Names, font, place, text and names for assistive technology of a new control; stores it
   // in its field.
   template <typename Control>
-  Control& Place(Control* control, const platform::ControlSpec& spec);
+  Control& Place(Control* control, const platform::ControlSpec& planned);
 
   Form1Logic logic_;
   // True while the layout is loaded: the window's font is then also the default font.

@@ -6,11 +6,11 @@
 
 namespace velmor {
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontSpec& planned) {
   QFont font(QString::fromLatin1(kWindowFontFamily));
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(spec.pixelHeight);
-  font.setBold(spec.bold);
+  font.setPixelSize(planned.pixelHeight);
+  font.setBold(planned.bold);
   return font;
 }
 

@@ -15,8 +15,8 @@ namespace velmor {
 
 inline constexpr const char* kWindowFontFamily = "DejaVu Sans";
 
-// The Qt font for `spec`, in the family that stands in for the layout's face.
-QFont ToQFont(const FontSpec& spec);
+// The Qt font for `planned`, in the family that stands in for the layout's face.
+QFont ToQFont(const FontSpec& planned);
 
 // The font of `kind` for a screen of `pixelsPerInch` (WindowFontSpec).
 QFont WindowFont(WindowFontKind kind, int pixelsPerInch = kDesignPixelsPerInch);

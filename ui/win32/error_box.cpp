@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
+#include "ui/win32/t_controls.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_platform.h"
 
@@ -24,22 +25,6 @@ constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY 
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-void CopyToClipboard(HWND owner, const std::wstring& text) {
-  if (!OpenClipboard(owner)) return;
-  EmptyClipboard();
-  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-    if (void* target = GlobalLock(memory)) {
-      CopyMemory(target, text.c_str(), bytes);
-      GlobalUnlock(memory);
-      if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
-    } else {
-      GlobalFree(memory);
-    }
-  }
-  CloseClipboard();
-}
-
 // A multi-line field shows "\r\n" as a line break.
 std::wstring WithFieldLineBreaks(const std::wstring& text) {
   std::wstring out;
@@ -53,7 +38,7 @@ std::wstring WithFieldLineBreaks(const std::wstring& text) {
 }  // namespace
 
 TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner) : text_(text) {
-  RegisterBoxClass(kErrorBoxClass, WindowProc);
+  RegisterBoxClass(kErrorBoxClass, BoxWindowProc<TErrorBox>);
   font_ = CreateMessageFont();
   const Win32BoxMeasuring measuring(font_);
   const Size run = measuring.TextExtent(kAverageRun);
@@ -177,31 +162,6 @@ bool TErrorBox::HandleKey(HWND box, const MSG& message) {
   return false;
 }
 
-LRESULT CALLBACK TErrorBox::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* box = reinterpret_cast<TErrorBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (box) {
-    switch (message) {
-      case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
-          box->result_ = mrOk;
-          return 0;
-        }
-        break;
-      case WM_CLOSE:
-        box->result_ = mrCancel;
-        return 0;
-      case WM_NCDESTROY:
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        break;
-      default:
-        break;
-    }
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 void ShowErrorBox(const std::wstring& caption, const std::wstring& text) {
   TErrorBox box(caption, text, BoxOwner());

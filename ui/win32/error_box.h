@@ -26,7 +26,8 @@ class TErrorBox {
   int ShowModal();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename Box>
+  friend LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static bool HandleKey(HWND box, const MSG& message);
   // The text's height when its area is `width` pixels wide, as the text control wraps it.
   int TextHeightAt(int width);

@@ -32,4 +32,33 @@ void RegisterBoxClass(const wchar_t* name, WNDPROC procedure);
 using BoxKeyHandler = bool (*)(HWND box, const MSG& message);
 int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey = nullptr);
 
+// The window procedure of a box of class Box: OK sets its result_ to mrOk, the close button
+// and Alt+F4 to mrCancel, which ends ShowModalBox's loop. The box object comes as
+// CreateWindowEx's creation parameter and is kept in the window's user data.
+template <typename Box>
+LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE)
+    SetWindowLongPtrW(window, GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
+  if (auto* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+    switch (message) {
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+          box->result_ = mrOk;
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        box->result_ = mrCancel;
+        return 0;
+      case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        break;
+      default:
+        break;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 }  // namespace velmor::win32

@@ -20,9 +20,9 @@ constexpr wchar_t kFormClass[] = L"TForm1";
 
 bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// The id of the control made for `spec`: its row in the layout table, counted from 1.
-int ControlId(const platform::ControlSpec& spec) {
-  return static_cast<int>(spec.row - form1_layout::kControls.data()) + 1;
+// The id of the control made for `planned`: its row in the layout table, counted from 1.
+int ControlId(const platform::ControlSpec& planned) {
+  return static_cast<int>(planned.row - form1_layout::kControls.data()) + 1;
 }
 
 }  // namespace
@@ -81,32 +81,32 @@ void TForm1::SetFont(const FontSpec& font) {
 }
 
 template <typename Control>
-Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& spec) {
+Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& planned) {
   Control& made = *control;
-  made.SetFont(spec.ownFont || !windowFont_ ? WindowFonts().Get(spec.font) : windowFont_);
-  made.SetBounds(spec.bounds);
+  made.SetFont(planned.ownFont || !windowFont_ ? WindowFonts().Get(planned.font) : windowFont_);
+  made.SetBounds(planned.bounds);
   controls_.push_back(std::move(control));
   return made;
 }
 
-platform::Label& TForm1::CreateLabel(const platform::ControlSpec& spec) {
-  TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(spec), measuring_, spec.font), spec);
-  label.SetCaption(spec.row->text);
-  if (spec.row->selectable) label.MakeCopyable();
+platform::Label& TForm1::CreateLabel(const platform::ControlSpec& planned) {
+  TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(planned), measuring_, planned.font), planned);
+  label.SetCaption(planned.row->text);
+  if (planned.row->selectable) label.MakeCopyable();
   // Labels lie under the other controls: a long result runs under the buttons.
   SetWindowPos(label.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return label;
 }
 
-platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& spec) {
-  TEdit& edit = Adopt(std::make_unique<TEdit>(*this, ControlId(spec)), spec);
-  edit.SetText(spec.row->text);
+platform::Edit& TForm1::CreateEdit(const platform::ControlSpec& planned) {
+  TEdit& edit = Adopt(std::make_unique<TEdit>(*this, ControlId(planned)), planned);
+  edit.SetText(planned.row->text);
   return edit;
 }
 
-platform::Button& TForm1::CreateButton(const platform::ControlSpec& spec, std::function<void()> click) {
-  TButton& button = Adopt(std::make_unique<TButton>(*this, ControlId(spec), std::move(click)), spec);
-  button.SetCaption(spec.row->text);
+platform::Button& TForm1::CreateButton(const platform::ControlSpec& planned, std::function<void()> click) {
+  TButton& button = Adopt(std::make_unique<TButton>(*this, ControlId(planned), std::move(click)), planned);
+  button.SetCaption(planned.row->text);
   return button;
 }
 

@@ -34,9 +34,9 @@ class TForm1 : public platform::Form {
   void SetTitle(std::string_view title) override;
   void SetOuterBounds(const Rect& bounds) override;
   void SetFont(const FontSpec& font) override;
-  platform::Label& CreateLabel(const platform::ControlSpec& spec) override;
-  platform::Edit& CreateEdit(const platform::ControlSpec& spec) override;
-  platform::Button& CreateButton(const platform::ControlSpec& spec, std::function<void()> click) override;
+  platform::Label& CreateLabel(const platform::ControlSpec& planned) override;
+  platform::Edit& CreateEdit(const platform::ControlSpec& planned) override;
+  platform::Button& CreateButton(const platform::ControlSpec& planned, std::function<void()> click) override;
   void SetLabelFor(platform::Label& label, platform::Control& field) override;
   void SetTabOrder(const std::vector<platform::Control*>& order) override;
 
@@ -58,7 +58,7 @@ class TForm1 : public platform::Form {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   template <typename Control>
-  Control& Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& spec);
+  Control& Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& planned);
   void UpdateScrollBars();
   void Scroll(int bar, int request);
   void ScrollTo(int x, int y);

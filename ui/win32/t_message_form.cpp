@@ -22,7 +22,7 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 }  // namespace
 
 TMessageForm::TMessageForm(std::wstring_view text, HWND owner) {
-  RegisterBoxClass(kMessageFormClass, WindowProc);
+  RegisterBoxClass(kMessageFormClass, BoxWindowProc<TMessageForm>);
   font_ = CreateMessageFont();
 
   // What frame and caption add to the client area.
@@ -66,32 +66,6 @@ int TMessageForm::ShowModal() {
   return result;
 }
 
-LRESULT CALLBACK TMessageForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
-  auto* form = reinterpret_cast<TMessageForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form) {
-    switch (message) {
-      case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
-          form->result_ = mrOk;
-          return 0;
-        }
-        break;
-      case WM_CLOSE:
-        // The close button and Alt+F4 close the box with the result "cancel".
-        form->result_ = mrCancel;
-        return 0;
-      case WM_NCDESTROY:
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        break;
-      default:
-        break;
-    }
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 void ShowMessage(std::string_view text) {
   TMessageForm form(Widen(text), BoxOwner());

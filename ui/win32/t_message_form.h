@@ -24,7 +24,8 @@ class TMessageForm {
   int ShowModal();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename Box>
+  friend LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND handle_ = nullptr;
   HWND message_ = nullptr;

@@ -7,22 +7,22 @@
 namespace velmor::win32 {
 
 Fonts::~Fonts() {
-  for (auto& [spec, font] : fonts_) DeleteObject(font);
+  for (auto& [planned, font] : fonts_) DeleteObject(font);
 }
 
-HFONT Fonts::Get(const FontSpec& spec) {
-  const auto key = std::make_tuple(std::string(spec.face), spec.pixelHeight, spec.bold);
+HFONT Fonts::Get(const FontSpec& planned) {
+  const auto key = std::make_tuple(std::string(planned.face), planned.pixelHeight, planned.bold);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   LOGFONTW font{};
   // A negative height asks for the character height, without the internal leading.
-  font.lfHeight = -spec.pixelHeight;
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = -planned.pixelHeight;
+  font.lfWeight = planned.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-  const std::wstring face = Widen(spec.face);
+  const std::wstring face = Widen(planned.face);
   lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
   HFONT made = CreateFontIndirectW(&font);
   if (!made) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

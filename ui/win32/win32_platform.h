@@ -18,7 +18,7 @@ namespace velmor::win32 {
 inline RECT ToRECT(const Rect& r) { return RECT{r.left, r.top, r.Right(), r.Bottom()}; }
 inline Rect FromRECT(const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
-// The window's fonts, made once for each spec and kept for the whole run. The face the
+// The window's fonts, made once for each font asked for and kept for the whole run. The face the
 // layout names goes to the system's font mapper, which takes its own substitute where it has
 // no font of that name.
 class Fonts {
@@ -27,7 +27,7 @@ class Fonts {
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
-  HFONT Get(const FontSpec& spec);
+  HFONT Get(const FontSpec& planned);
 
  private:
   std::map<std::tuple<std::string, int, bool>, HFONT> fonts_;
