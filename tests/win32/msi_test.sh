@@ -74,6 +74,9 @@ fi
 out=$(printf '1\t-3\t2\n' | wine "$install_dir/velmor-cli.exe" solve --separator , 2>&1 | tr -d '\r' || true)
 [ "$out" = "$(printf 'ok\t0,2500\t2,0000\t1,0000\tgenau 2 Lösungen')" ] && ok "installed velmor-cli.exe solves" ||
   fail "installed velmor-cli.exe printed: $out"
+# Wine's own processes of that run, begun without a display, must be gone before the window
+# starts: the window would otherwise share their display-less session.
+wineserver --wait || true
 start_and_end() { wine "$driver" --start-and-end "$(windows_path "$install_dir/velmor.exe")"; }
 export -f start_and_end windows_path
 export driver install_dir

@@ -41,6 +41,9 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr auto kStepTimeout = 10s;
+// A program's first start in a new wine prefix loads and sets up the display driver and the
+// fonts: on a busy machine that alone can take longer than a step.
+constexpr auto kStartTimeout = 90s;
 constexpr int kDesignTextHeight = 13;
 constexpr int kDesignPixelsPerInch = 96;
 const std::wstring kBoxCaption = L"velmor";  // the title made from the file name velmor.exe
@@ -76,8 +79,9 @@ std::string Show(const std::wstring& text) {
   return "'" + narrow + "'";
 }
 
-void WaitFor(const std::function<bool()>& condition, const std::function<std::string()>& describe) {
-  const auto deadline = std::chrono::steady_clock::now() + kStepTimeout;
+void WaitFor(const std::function<bool()>& condition, const std::function<std::string()>& describe,
+             std::chrono::steady_clock::duration timeout = kStepTimeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) throw StepFailure(describe());
     std::this_thread::sleep_for(20ms);
@@ -155,7 +159,7 @@ class Program {
       throw StepFailure("cannot start " + Narrow(path));
     // The window is there once the program's loop runs: then it answers messages.
     WaitFor([&] { return (main_ = MainWindow()) != nullptr && ApplicationWindow() && IsWindowVisible(ApplicationWindow()); },
-            [] { return std::string("the program's windows did not come"); });
+            [] { return std::string("the program's windows did not come"); }, kStartTimeout);
     DWORD_PTR ignored;
     SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
   }
