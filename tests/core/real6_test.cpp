@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +18,7 @@ using testing::Exact;
 using testing::Hex;
 using testing::Nearest;
 using testing::Pow2;
+using testing::Rational;
 
 Real6 Narrow(Extended x) {
   Real6 stored;
@@ -26,7 +26,7 @@ Real6 Narrow(Extended x) {
   return stored;
 }
 
-Real6 Narrow(const mpq_class& x) { return Narrow(Nearest(x)); }
+Real6 Narrow(const Rational& x) { return Narrow(Nearest(x)); }
 
 constexpr Extended kInfinity{ExtendedBits{std::uint64_t{1} << 63, 0x7FFF}};
 constexpr Extended kQuietNaN{ExtendedBits{std::uint64_t{3} << 62, 0x7FFF}};
@@ -34,7 +34,7 @@ constexpr Extended kQuietNaN{ExtendedBits{std::uint64_t{3} << 62, 0x7FFF}};
 // Values and their bytes in memory order.
 TEST(Real6, BytesOfKnownValues) {
   const struct {
-    mpq_class value;
+    Rational value;
     const char* bytes;
   } cases[] = {
       {0, "00 00 00 00 00 00"},
@@ -53,11 +53,11 @@ TEST(Real6, BytesOfKnownValues) {
 }
 
 TEST(Real6, NarrowingRoundsHalfwayAwayFromZeroAndAtTheLimits) {
-  const mpq_class largest = Pow2(127) - Pow2(87);
-  const mpq_class smallest = Pow2(-128);
+  const Rational largest = Pow2(127) - Pow2(87);
+  const Rational smallest = Pow2(-128);
   const struct {
     Extended value;
-    mpq_class stored;
+    Rational stored;
     const char* why;
   } cases[] = {
       {Nearest(Pow2(40) + 1), Pow2(40) + 2, "halfway goes up, not to even"},
@@ -127,23 +127,18 @@ TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
 
 // ---- Narrowing against exact rational rounding ----
 
-mpq_class PowerOfTwo(int e) { return Pow2(e); }
-
 // The Real6 value nearest to x, halfway cases away from zero; nullopt above the range.
-std::optional<mpq_class> RoundTo40Bits(const mpq_class& x) {
-  const mpq_class magnitude = abs(x);
-  if (magnitude == 0) return mpq_class(0);
-  int binade = 0;  // 2^binade <= magnitude < 2^(binade + 1)
-  while (PowerOfTwo(binade) > magnitude) --binade;
-  while (PowerOfTwo(binade + 1) <= magnitude) ++binade;
-  const mpq_class unit = PowerOfTwo(binade - 39);
-  const mpq_class scaled = magnitude / unit;
-  mpz_class units = scaled.get_num() / scaled.get_den();  // floor, magnitude is positive
-  if (scaled - mpq_class(units) >= mpq_class(1, 2)) ++units;
-  const mpq_class rounded = mpq_class(units) * unit;
-  if (rounded >= PowerOfTwo(127)) return std::nullopt;
-  if (rounded < PowerOfTwo(-128)) return mpq_class(0);
-  return x < 0 ? mpq_class(-rounded) : rounded;
+std::optional<Rational> RoundTo40Bits(const Rational& x) {
+  const Rational magnitude = abs(x);
+  if (magnitude == 0) return Rational(0);
+  const Rational unit = Pow2(magnitude.Binade() - 39);
+  const Rational scaled = magnitude / unit;
+  testing::BigInteger units = Floor(scaled);
+  if (scaled - units >= Rational(1, 2)) ++units;
+  const Rational rounded = units * unit;
+  if (rounded >= Pow2(127)) return std::nullopt;
+  if (rounded < Pow2(-128)) return Rational(0);
+  return x < 0 ? -rounded : rounded;
 }
 
 TEST(Real6, NarrowingAgreesWithExactRoundingNearMidpointsAndLimits) {

@@ -17,10 +17,11 @@ using testing::Exact;
 using testing::Hex;
 using testing::Nearest;
 using testing::Pow2;
+using testing::Rational;
 using testing::Sig17;
 
 // Coefficients given exactly, each stored from its nearest Extended.
-SolverValues Coefficients(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+SolverValues Coefficients(const Rational& a, const Rational& b, const Rational& c) {
   SolverValues values;
   ExtendedToReal6(Nearest(a), values.a);
   ExtendedToReal6(Nearest(b), values.b);
@@ -30,8 +31,8 @@ SolverValues Coefficients(const mpq_class& a, const mpq_class& b, const mpq_clas
 
 // A stored value against its tabulated text: integers exactly, others to 17 digits.
 void ExpectStored(const Real6& stored, const char* expected, const char* what) {
-  const mpq_class widened = Exact(Real6ToExtended(stored));
-  const mpq_class value = Dec(expected);
+  const Rational widened = Exact(Real6ToExtended(stored));
+  const Rational value = Dec(expected);
   if (std::string(expected).find_first_of(".e") == std::string::npos)
     EXPECT_EQ(widened, value) << what << ": " << Sig17(widened) << " expected " << expected;
   else
@@ -39,7 +40,7 @@ void ExpectStored(const Real6& stored, const char* expected, const char* what) {
 }
 
 struct Row {
-  mpq_class a, b, c;
+  Rational a, b, c;
   SolveOutcome outcome;
   const char *D, *x1, *x2;  // nullptr: not written
 };
@@ -92,7 +93,7 @@ TEST(SolveQuadratic, DoubleRootOfZeroIsStoredAsSixZeroBytes) {
 
 TEST(SolveQuadratic, SoundFormulaMendsTheCancellingRoots) {
   struct Mended {
-    mpq_class a, b, c;
+    Rational a, b, c;
     const char *x1, *x2;
   } cases[] = {
       {1, Dec("20000000000000000000"), 0, "0", "-20000000000003145728"},
@@ -122,11 +123,11 @@ TEST(SolveQuadratic, SoundFormulaKeepsEverythingElse) {
       continue;
     }
     // The larger root is computed the same way; the smaller agrees closely unless it cancelled.
-    const mpq_class p = Exact(Real6ToExtended(naive.p));
+    const Rational p = Exact(Real6ToExtended(naive.p));
     const bool x1Larger = p < 0;
     EXPECT_EQ(x1Larger ? naive.x1 : naive.x2, x1Larger ? sound.x1 : sound.x2);
-    const mpq_class small = Exact(Real6ToExtended(x1Larger ? sound.x2 : sound.x1));
-    const mpq_class old = Exact(Real6ToExtended(x1Larger ? naive.x2 : naive.x1));
+    const Rational small = Exact(Real6ToExtended(x1Larger ? sound.x2 : sound.x1));
+    const Rational old = Exact(Real6ToExtended(x1Larger ? naive.x2 : naive.x1));
     if (abs(p) < 1000000) {
       EXPECT_LE(abs(small - old), Dec("1e-11") * abs(old)) << Sig17(small) << " against " << Sig17(old);
     }
@@ -134,7 +135,7 @@ TEST(SolveQuadratic, SoundFormulaKeepsEverythingElse) {
 }
 
 TEST(SolveQuadratic, ZeroAWritesNothing) {
-  for (const mpq_class& a : {mpq_class(0), Dec("1e-40")}) {
+  for (const Rational& a : {Rational(0), Dec("1e-40")}) {
     SolverValues values = Coefficients(a, 5, 6);
     values.p = values.q = values.D = values.x1 = values.x2 = values.b;
     const SolverValues before = values;
@@ -146,7 +147,7 @@ TEST(SolveQuadratic, ZeroAWritesNothing) {
 
 TEST(SolveQuadratic, OverflowAtAStoreKeepsTheEarlierStores) {
   struct Case {
-    mpq_class a, b, c;
+    Rational a, b, c;
     int storedBeforeFailure;  // of p, q, D
   } cases[] = {
       {Dec("1e-30"), Dec("1e10"), 0, 0},                    // p = 1e40
@@ -169,7 +170,7 @@ TEST(SolveQuadratic, OverflowAtAStoreKeepsTheEarlierStores) {
 TEST(SolveQuadratic, JustInsideTheRangeStillSolves) {
   SolverValues values = Coefficients(1, Dec("26000000000000000000"), 0);
   ASSERT_EQ(SolveQuadratic(values), SolveOutcome::TwoRoots);
-  const mpq_class d = Exact(Real6ToExtended(values.D));
+  const Rational d = Exact(Real6ToExtended(values.D));
   EXPECT_TRUE(d > Dec("1.68e38") && d < Dec("1.70e38")) << Sig17(d);
   EXPECT_EQ(Exact(Real6ToExtended(values.x1)), 0);
 }

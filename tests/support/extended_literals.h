@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers to write Extended values exactly in tests, on every processor: values are written
-// as exact rationals (GMP) and rounded once to the nearest Extended.
+// Helpers to write Extended values exactly in tests, on every processor and every platform:
+// values are written as exact rationals and rounded once to the nearest Extended.
+//
+//   Nearest(Dec("0.25"))    == the Extended 2^-2, exactly
+//   Nearest(Rational(2, 3)) == 0.6666... rounded to 64 bits, ties to even
+//   Exact(Nearest(Pow2(-16445))) == Pow2(-16445)   (the smallest subnormal)
+//   Sig17(Dec("1e-10"))     == "1.0000000000000000e-10"
 #pragma once
 
-#include <gmpxx.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "core/extended.h"
 #include "core/real6.h"
+#include "support/exact_rational.h"
 
 namespace velmor {
 
@@ -28,12 +34,18 @@ inline void PrintTo(const Extended& x, std::ostream* out) {
 namespace testing {
 
 // 2^e, exact.
-inline mpq_class Pow2(int e) { return e >= 0 ? mpq_class(mpz_class(1) << e) : mpq_class(1, mpz_class(1) << -e); }
+inline Rational Pow2(int e) { return Rational::PowerOfTwo(e); }
+
+// 10^e, exact.
+inline Rational Pow10(int e) {
+  const BigInteger power = BigInteger::Power(10, static_cast<unsigned>(e >= 0 ? e : -e));
+  return e >= 0 ? Rational(power) : Rational(1, power);
+}
 
 // A decimal text ("-1e-39", "0.25", "20000000000000000000") as an exact rational.
-inline mpq_class Dec(const std::string& text) {
+inline Rational Dec(const std::string& text) {
   std::string digits;
-  long scale = 0, exponent = 0;
+  int scale = 0, exponent = 0;
   bool fraction = false;
   std::size_t i = 0;
   const bool negative = !text.empty() && text[0] == '-';
@@ -43,48 +55,47 @@ inline mpq_class Dec(const std::string& text) {
     if (c == '.') {
       fraction = true;
     } else if (c == 'e' || c == 'E') {
-      exponent = std::stol(text.substr(i + 1));
+      exponent = std::stoi(text.substr(i + 1));
       break;
     } else {
       digits += c;
       if (fraction) ++scale;
     }
   }
-  mpq_class value{mpz_class(digits.empty() ? "0" : digits, 10)};
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent - scale >= 0 ? exponent - scale : scale - exponent));
-  if (exponent - scale >= 0) value *= power; else value /= power;
-  return negative ? mpq_class(-value) : value;
+  const Rational value = Rational(BigInteger::FromDecimal(digits.empty() ? "0" : digits)) * Pow10(exponent - scale);
+  return negative ? -value : value;
 }
 
 // The exact value of a finite Extended (zero included; a negative zero gives 0).
-inline mpq_class Exact(Extended x) {
+inline Rational Exact(Extended x) {
   const ExtendedBits& bits = x.bits();
-  mpz_class m;
-  mpz_import(m.get_mpz_t(), 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
   const int exponent = (bits.biasedExponent() == 0 ? 1 : bits.biasedExponent()) - kExtendedBias - 63;
-  const mpq_class value = mpq_class(m) * Pow2(exponent);
-  return bits.negative() ? mpq_class(-value) : value;
+  const Rational value = Rational(BigInteger::FromUnsigned(bits.significand)) * Pow2(exponent);
+  return bits.negative() ? -value : value;
 }
 
-// The Extended nearest to `value` (ties to even), for magnitudes in the normal range.
-inline Extended Nearest(const mpq_class& value) {
+// The Extended nearest to `value`, ties to even, as the processor rounds a result: below
+// 2^-16382 to the subnormals' fixed unit 2^-16445, down to a zero of the value's sign.
+// Values that round to 2^16384 or beyond have no Extended and are refused.
+inline Extended Nearest(const Rational& value) {
   if (value == 0) return Extended();
-  mpq_class magnitude = abs(value);
-  int e = 0;  // 2^e <= magnitude < 2^(e + 1)
-  while (Pow2(e) > magnitude) --e;
-  while (Pow2(e + 1) <= magnitude) ++e;
-  const mpq_class scaled = magnitude / Pow2(e - 63);
-  mpz_class units = scaled.get_num() / scaled.get_den();
-  const mpq_class rest = scaled - mpq_class(units);
-  if (rest > mpq_class(1, 2) || (rest == mpq_class(1, 2) && mpz_odd_p(units.get_mpz_t()))) ++units;
-  if (units == mpz_class(1) << 64) {
+  constexpr int kLowestNormalExponent = 1 - kExtendedBias;  // -16382
+  const Rational magnitude = abs(value);
+  int e = std::max(magnitude.Binade(), kLowestNormalExponent);
+  const Rational scaled = magnitude / Pow2(e - 63);  // [2^63, 2^64) when normal
+  BigInteger units = Floor(scaled);
+  const Rational rest = scaled - units;
+  if (rest > Rational(1, 2) || (rest == Rational(1, 2) && units.IsOdd())) ++units;
+  if (units.BitLength() > 64) {  // rounded up to 2^64: the next binade
     units >>= 1;
     ++e;
   }
+  const bool normal = units.BitLength() == 64;  // a subnormal rounded up to 2^63 is normal too
+  const int biased = normal ? e + kExtendedBias : 0;
+  if (biased >= kExtendedMaxBiasedExponent) throw std::range_error("beyond the largest Extended");
   ExtendedBits bits;
-  mpz_export(&bits.significand, nullptr, -1, sizeof bits.significand, 0, 0, units.get_mpz_t());
-  bits.signExponent = static_cast<std::uint16_t>((value < 0 ? 0x8000 : 0) | (e + kExtendedBias));
+  bits.significand = units.Low64();
+  bits.signExponent = static_cast<std::uint16_t>((value < 0 ? 0x8000 : 0) | biased);
   return Extended(bits);
 }
 
@@ -106,12 +117,27 @@ inline std::string Hex(const Real6& value) {
   return text;
 }
 
-// 17 significant digits, the precision in which the solver's results are tabulated.
-inline std::string Sig17(const mpq_class& x) {
-  const mpf_class value(x, 512);
-  char text[64];
-  gmp_snprintf(text, sizeof text, "%.16Fe", value.get_mpf_t());
-  return text;
+// 17 significant digits, the precision in which the solver's results are tabulated, in C's
+// %.16e form ("-4.2351647362715017e-22"); the last digit rounded to nearest, ties to even.
+inline std::string Sig17(const Rational& x) {
+  if (x == 0) return "0.0000000000000000e+00";
+  const Rational magnitude = abs(x);
+  // 10^e <= magnitude < 10^(e + 1), from the binary exponent (log10 2 < 0.30103) and then exact.
+  int e = magnitude.Binade() * 30103 / 100000;
+  while (magnitude >= Pow10(e + 1)) ++e;
+  while (magnitude < Pow10(e)) --e;
+  const Rational scaled = magnitude * Pow10(16 - e);  // [10^16, 10^17)
+  BigInteger digits = Floor(scaled);
+  const Rational rest = scaled - digits;
+  if (rest > Rational(1, 2) || (rest == Rational(1, 2) && digits.IsOdd())) ++digits;
+  std::string text = digits.ToDecimal();
+  if (text.size() > 17) {  // rounded up to 10^17
+    text.pop_back();
+    ++e;
+  }
+  char exponent[8];
+  std::snprintf(exponent, sizeof exponent, "e%+03d", e);
+  return (x < 0 ? "-" : "") + text.substr(0, 1) + "." + text.substr(1) + exponent;
 }
 
 inline std::string Sig17(Extended x) { return Sig17(Exact(x)); }

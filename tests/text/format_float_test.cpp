@@ -17,6 +17,7 @@ using testing::Dec;
 using testing::Exact;
 using testing::Nearest;
 using testing::Pow2;
+using testing::Rational;
 
 constexpr Extended kLargest{ExtendedBits{~std::uint64_t{0}, 0x7FFE}};
 constexpr Extended kSmallestSubnormal{ExtendedBits{1, 0}};
@@ -40,8 +41,8 @@ TEST_F(FormatFloatTest, Table) {
       {Nearest(Dec("-1")), "-1,0000"},
       {Nearest("1234.5"), "1234,5000"},
       {Nearest("0.05"), "0,0500"},
-      {Nearest(mpq_class(2, 3)), "0,6667"},
-      {Nearest(mpq_class(-2, 3)), "-0,6667"},
+      {Nearest(Rational(2, 3)), "0,6667"},
+      {Nearest(Rational(-2, 3)), "-0,6667"},
       {Nearest("0.99999"), "1,0000"},
       {Nearest("0.03125"), "0,0313"},  // halfway: away from zero
       {Nearest("-0.03125"), "-0,0313"},
@@ -79,7 +80,7 @@ TEST_F(FormatFloatTest, Table) {
 
 TEST_F(FormatFloatTest, PointAsSeparator) {
   separator_ = '.';
-  EXPECT_EQ(Show(Nearest(mpq_class(2, 3))), "0.6667");
+  EXPECT_EQ(Show(Nearest(Rational(2, 3))), "0.6667");
   EXPECT_EQ(Show(Nearest("1.5e20")), "1.5E20");
 }
 
@@ -106,14 +107,13 @@ TEST_F(FormatFloatTest, StoredValuesShowTheirValueRoundedToFourPlaces) {
     const std::int64_t units = static_cast<std::int64_t>(random() % 2000000000000) - 1000000000000;
     const int k = static_cast<int>(random() % 12);
     Real6 stored;
-    ExtendedToReal6(Nearest(mpq_class(units) * Pow2(-k)), stored);
+    ExtendedToReal6(Nearest(Rational(units) * Pow2(-k)), stored);
     const Extended widened = Real6ToExtended(stored);
     // Exact four-place rounding of widened, halves away from zero, in integers of 1/10^4.
-    const mpq_class exact = Exact(widened);
-    const mpq_class scaled = abs(exact) * 10000 + mpq_class(1, 2);
-    const mpz_class rounded = scaled.get_num() / scaled.get_den();
+    const Rational exact = Exact(widened);
+    const testing::BigInteger rounded = Floor(abs(exact) * 10000 + Rational(1, 2));
     char expected[64];
-    const long long whole = rounded.get_si();
+    const long long whole = rounded.ToInt64();
     std::snprintf(expected, sizeof expected, "%s%lld.%04lld",
                   exact < 0 && (rounded != 0 || abs(exact) >= Dec("0.00001")) ? "-" : "",
                   whole / 10000, whole % 10000);

@@ -1,38 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "support/extended_literals.h"
 #include "text/power_scaling.h"
 
 namespace velmor {
 namespace {
 
-// The Extended nearest to the integer n (ties to even), from exact integer arithmetic.
-ExtendedBits NearestExtended(const mpz_class& n) {
-  const long length = static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2));
-  mpz_class m;
-  long shift = length - 64;
-  if (shift <= 0) {
-    m = n << -shift;
-  } else {
-    m = n >> shift;
-    const mpz_class rest = n - (m << shift);
-    const mpz_class half = mpz_class(1) << (shift - 1);
-    if (rest > half || (rest == half && mpz_odd_p(m.get_mpz_t()))) ++m;
-    if (mpz_sizeinbase(m.get_mpz_t(), 2) > 64) {
-      m >>= 1;
-      ++shift;
-    }
-  }
-  ExtendedBits bits;
-  bits.significand = 0;
-  mpz_export(&bits.significand, nullptr, -1, sizeof bits.significand, 0, 0, m.get_mpz_t());
-  bits.signExponent = static_cast<std::uint16_t>(kExtendedBias + 63 + shift);
-  return bits;
-}
+using testing::Exact;
+using testing::Nearest;
+using testing::Pow10;
 
 // An entry as the table writes it.
 std::string Describe(const ExtendedBits& bits) {
@@ -50,26 +30,14 @@ TEST(PowersOfTen, EveryEntryIsTheExtendedNearestToTheExactPower) {
   } tables[] = {{kPowersOfTenSmall, 32, 1}, {kPowersOfTen32, 16, 32}, {kPowersOfTen512, 10, 512}};
   for (const auto& t : tables) {
     for (int i = 0; i < t.count; ++i) {
-      mpz_class power;
-      mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(i * t.step));
-      const ExtendedBits expected = NearestExtended(power);
+      const ExtendedBits expected = Nearest(Pow10(i * t.step)).bits();
       EXPECT_EQ(Describe(BitsOf(t.table[i])), Describe(expected)) << "10^" << i * t.step;
     }
   }
 }
 
 TEST(PowersOfTen, UpTo10To27AreExact) {
-  mpz_class exact = 1;
-  for (int i = 0; i <= 27; ++i, exact *= 10) {
-    const ExtendedBits& bits = kPowersOfTenSmall[i].bits();
-    mpz_class significand;
-    mpz_import(significand.get_mpz_t(), 1, 1, sizeof bits.significand, 0, 0, &bits.significand);
-    const int shift = bits.biasedExponent() - kExtendedBias - 63;
-    EXPECT_EQ(shift >= 0 ? mpz_class(significand << shift) : mpz_class(significand >> -shift), exact) << i;
-    if (shift < 0) {
-      EXPECT_EQ(mpz_class(significand >> -shift << -shift), significand) << i;  // no bits lost
-    }
-  }
+  for (int i = 0; i <= 27; ++i) EXPECT_EQ(Exact(kPowersOfTenSmall[i]), Pow10(i)) << i;
 }
 
 TEST(PowersOfTen, ScalingUsesTheThreeFactorsInOrder) {

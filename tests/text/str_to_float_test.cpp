@@ -10,8 +10,6 @@
 
 #include "core/exceptions.h"
 #include "support/extended_literals.h"
-#include "tests/reference/exact_extended.h"
-#include "tests/reference/reference_text.h"
 #include "text/number_settings.h"
 #include "text/str_to_float.h"
 #if defined(__x86_64__)
@@ -24,22 +22,14 @@ namespace {
 using testing::Dec;
 using testing::Exact;
 using testing::Nearest;
+using testing::Rational;
 
-// One operation of the exact model, rounded once as Extended.
-ExtendedBits Divided(ExtendedBits a, ExtendedBits b) {
-  reference::Flags flags;
-  return reference::Divide(a, b, flags);
-}
-ExtendedBits Multiplied(ExtendedBits a, ExtendedBits b) {
-  reference::Flags flags;
-  return reference::Multiply(a, b, flags);
-}
-ExtendedBits Added(ExtendedBits a, ExtendedBits b) {
-  reference::Flags flags;
-  return reference::Add(a, b, flags);
-}
-ExtendedBits PowerOfTen(int k) { return reference::NearestPowerOfTen(k); }
-ExtendedBits Integer(const char* digits) { return reference::NearestExtended(mpq_class(mpz_class(digits, 10))); }
+// One operation done exactly and rounded once, as the processor does it.
+ExtendedBits Divided(ExtendedBits a, ExtendedBits b) { return Nearest(Exact(Extended(a)) / Exact(Extended(b))).bits(); }
+ExtendedBits Multiplied(ExtendedBits a, ExtendedBits b) { return Nearest(Exact(Extended(a)) * Exact(Extended(b))).bits(); }
+ExtendedBits Added(ExtendedBits a, ExtendedBits b) { return Nearest(Exact(Extended(a)) + Exact(Extended(b))).bits(); }
+ExtendedBits PowerOfTen(int k) { return Nearest(testing::Pow10(k)).bits(); }
+ExtendedBits Integer(const char* digits) { return Nearest(Dec(digits)).bits(); }
 
 class StrToFloatTest : public ::testing::Test {
  protected:
@@ -57,7 +47,7 @@ class StrToFloatTest : public ::testing::Test {
 TEST_F(StrToFloatTest, ValidTexts) {
   const struct {
     const char* text;
-    mpq_class value;
+    Rational value;
   } cases[] = {
       {"5", 5},
       {"  5 ", 5},
@@ -82,7 +72,7 @@ TEST_F(StrToFloatTest, ValidTexts) {
       {"1e0000000", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(Exact(StrToFloat(c.text, ',')), c.value) << c.text;
-  const mpq_class ratio = Exact(StrToFloat("1,1E4932", ',')) / Dec("1e4932");
+  const Rational ratio = Exact(StrToFloat("1,1E4932", ',')) / Dec("1e4932");
   EXPECT_LT(abs(ratio - Dec("1.1")), Dec("1e-15"));
 }
 
@@ -293,8 +283,8 @@ TEST_F(StrToFloatTest, LongTextExamples) {
 }
 
 #if defined(__x86_64__)
-// Whatever the x87 is set to, the digits are the same, and the conversion leaves its control
-// word and flags alone: it does not use the unit at all.
+// Whatever the x87 is set to, the digits are those read under the standing control word, and
+// the conversion leaves its control word and flags alone: it does not use the unit at all.
 TEST_F(StrToFloatTest, HardwareFloatingPointStateNeitherMattersNorChanges) {
   const std::uint16_t original = x87::ControlWord();
   const std::uint16_t settings[] = {
@@ -303,8 +293,18 @@ TEST_F(StrToFloatTest, HardwareFloatingPointStateNeitherMattersNorChanges) {
       0x067F,  // 24-bit precision, rounding down
       0x0372,  // overflow, division by zero and invalid unmasked
   };
+  const char* const texts[] = {"1234567890123456789", "1E4999", "x", "1,1E4932", "1E-4999", "0,1"};
+  std::vector<ExtendedBits> standing;  // the value each text reads to; {} where it fails
+  x87::SetControlWord(x87::kStandingControlWord);
+  for (const char* text : texts) {
+    ExtendedBits value{};
+    TryStrToFloatBits(text, ',', value);
+    standing.push_back(value);
+  }
+  x87::SetControlWord(original);
   for (std::uint16_t cw : settings) {
-    for (const char* text : {"1234567890123456789", "1E4999", "x", "1,1E4932", "1E-4999", "0,1"}) {
+    for (std::size_t t = 0; t < std::size(texts); ++t) {
+      const char* const text = texts[t];
       x87::SetControlWord(x87::kStandingControlWord);
       const ExtendedBits pending = x87::Multiply({~std::uint64_t{0}, 0x7FFE}, {~std::uint64_t{0}, 0x7FFE}).bits;
       (void)pending;  // overflow and inexact now pending
@@ -323,11 +323,8 @@ TEST_F(StrToFloatTest, HardwareFloatingPointStateNeitherMattersNorChanges) {
       x87::SetControlWord(original);
       EXPECT_EQ(after, cw) << text;
       EXPECT_EQ(flagsAfter, flagsBefore) << text;
-      const reference::ReadResult expected = reference::ReadNumber(text, ',');
-      EXPECT_EQ(failed, !expected.ok) << text;
-      if (expected.ok) {
-        EXPECT_EQ(value, expected.value) << text << " under " << std::hex << cw;
-      }
+      EXPECT_EQ(failed, std::string_view(text) == "x" || std::string_view(text) == "1E4999") << text;
+      EXPECT_EQ(value, standing[t]) << text << " under " << std::hex << cw;
     }
   }
 }
