@@ -58,3 +58,13 @@ endif()
 # Custom commands (rcc among them) run with it in their environment.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
              "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VELMOR_SOURCE_DATE_EPOCH}")
+
+# Windows programs keep their sections at page boundaries in the file, as in memory
+# (FileAlignment 4096 instead of the linker's 512), so that the loader can map them from the
+# file as they are needed. Otherwise wine reads the whole image at every start, the debug
+# information with it: nearly 3 MB for velmor-cli.exe, a tenth of the processor time of
+# `velmor-cli.exe --version` under wine, and more for the test programs. The padding costs
+# some 25 KB in each stripped program.
+if(MINGW)
+  add_link_options(-Wl,--file-alignment=0x1000)
+endif()

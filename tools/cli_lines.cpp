@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cli_lines.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "text/str_to_float.h"
 #include "core/texts.h"
 #include "command/solve_command.h"
+#include "os/system.h"
 #include "tools/escape.h"
 
 namespace velmor::cli {
@@ -42,6 +42,26 @@ void AppendNotANumber(std::string_view text, std::string& out) {
   AppendError(message, out);
 }
 
+// Copies the verdict to `to` and returns its end. It is one of three texts, each copied with
+// its length known: a copy of unknown length is a slow start on Windows (a loop in the C run
+// time, or an inline "rep movs"), and this one is made for nearly every line.
+char* PutVerdict(char* to, std::string_view verdict) {
+  switch (verdict.size()) {
+    case command_texts::kTwoRoots.size():
+      std::memcpy(to, verdict.data(), command_texts::kTwoRoots.size());
+      break;
+    case command_texts::kDoubleRoot.size():
+      std::memcpy(to, verdict.data(), command_texts::kDoubleRoot.size());
+      break;
+    case command_texts::kNoRealRoot.size():
+      std::memcpy(to, verdict.data(), command_texts::kNoRealRoot.size());
+      break;
+    default:
+      std::memcpy(to, verdict.data(), verdict.size());
+  }
+  return to + verdict.size();
+}
+
 // "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
 // its fields are copied into room made once, rather than appended one by one.
 void AppendResultFields(const SolveCommandResult& result, std::string& out) {
@@ -61,9 +81,11 @@ void AppendResultFields(const SolveCommandResult& result, std::string& out) {
     p += number->view().size();
   }
   *p++ = kFieldSeparator;
-  std::memcpy(p, result.verdict.data(), result.verdict.size());
-  p += result.verdict.size();
-  out.append(line, static_cast<std::size_t>(p - line));
+  p = PutVerdict(p, result.verdict);
+  // The whole room is appended and the rest cut off again, for the same reason.
+  const std::size_t start = out.size();
+  out.append(line, sizeof line);
+  out.resize(start + static_cast<std::size_t>(p - line));
 }
 
 // `bits` as `digits` hex digits, most significant first.
@@ -84,15 +106,19 @@ void AppendStoredValues(const SolverValues& values, std::string& out) {
   }
 }
 
-// The three fields of a solve line, or false when the line holds more or fewer than three.
-bool SplitThreeFields(std::string_view line, std::array<std::string_view, 3>& fields) {
-  const std::size_t first = line.find(kFieldSeparator);
-  if (first == std::string_view::npos) return false;
-  const std::size_t second = line.find(kFieldSeparator, first + 1);
-  if (second == std::string_view::npos) return false;
-  if (line.find(kFieldSeparator, second + 1) != std::string_view::npos) return false;
-  fields = {line.substr(0, first), line.substr(first + 1, second - first - 1),
-            line.substr(second + 1)};
+// The positions of the two TABs that part a solve line into three fields, or false when the
+// line holds more or fewer. (The fields are cut out where they are passed on: an array of
+// them would be copied once more on the way, on Windows in moves that stall the processor.)
+bool FindFieldSeparators(std::string_view line, std::size_t& first, std::size_t& second) {
+  if (line.empty()) return false;  // its data may be null, which memchr must not be given
+  const char* const begin = line.data();
+  const char* const end = begin + line.size();
+  const char* const one = os::FindByte(begin, end, kFieldSeparator);
+  if (!one) return false;
+  const char* const two = os::FindByte(one + 1, end, kFieldSeparator);
+  if (!two || os::FindByte(two + 1, end, kFieldSeparator)) return false;
+  first = static_cast<std::size_t>(one - begin);
+  second = static_cast<std::size_t>(two - begin);
   return true;
 }
 
@@ -135,13 +161,14 @@ void AppendExtendedHex(Extended value, std::string& out) {
 
 void AppendSolveLine(std::string_view line, const SolveOptions& options, std::string& out) {
   SolverValues values;
-  std::array<std::string_view, 3> fields;
-  if (!SplitThreeFields(line, fields)) {
+  std::size_t first = 0, second = 0;
+  if (!FindFieldSeparators(line, first, second)) {
     AppendError(texts::kNotThreeFields, out);
   } else {
     try {
       const SolveCommandResult result =
-          TrySolveCommand(fields[0], fields[1], fields[2], values, options.formula, options.separator);
+          TrySolveCommand(line.substr(0, first), line.substr(first + 1, second - first - 1),
+                          line.substr(second + 1), values, options.formula, options.separator);
       switch (result.kind) {
         case SolveCommandResult::Kind::Hint:
           out.append(texts::kHint);
