@@ -41,12 +41,7 @@ class BigInteger {
   // Decimal digits with an optional sign: "-12345".
   static BigInteger FromDecimal(std::string_view text) {
     BigInteger x;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-      negative = text[0] == '-';
-      text.remove_prefix(1);
-    }
-    if (text.empty()) throw std::invalid_argument("no digits");
+    const bool negative = TakeSign(text);
     // Nine digits at a time: x = x * 10^k + chunk.
     for (std::size_t start = 0; start < text.size(); start += 9) {
       std::uint32_t chunk = 0, scale = 1;
@@ -64,12 +59,7 @@ class BigInteger {
   // Hexadecimal digits with an optional sign: "-1f". Quicker than decimal for huge values.
   static BigInteger FromHex(std::string_view text) {
     BigInteger x;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-      negative = text[0] == '-';
-      text.remove_prefix(1);
-    }
-    if (text.empty()) throw std::invalid_argument("no digits");
+    const bool negative = TakeSign(text);
     x.limbs_.assign((text.size() + 7) / 8, 0);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[text.size() - 1 - i];
@@ -209,6 +199,14 @@ class BigInteger {
     limbs_.clear();
     for (; value != 0; value >>= 32) limbs_.push_back(static_cast<std::uint32_t>(value));
     if (limbs_.empty()) negative_ = false;
+  }
+
+  // Takes a leading "-" or "+" off a number's text; true for "-". The digits must follow.
+  static bool TakeSign(std::string_view& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    if (text.empty()) throw std::invalid_argument("no digits");
+    return negative;
   }
 
   static BigInteger Signed(bool negative, Limbs limbs) {
