@@ -87,10 +87,7 @@ class BigInteger {
   bool IsOdd() const { return !limbs_.empty() && (limbs_[0] & 1) != 0; }
 
   // Of the magnitude; 0 for zero.
-  int BitLength() const {
-    if (limbs_.empty()) return 0;
-    return 32 * static_cast<int>(limbs_.size() - 1) + (32 - std::countl_zero(limbs_.back()));
-  }
+  int BitLength() const { return BitLength(limbs_); }
 
   // Of the magnitude; 0 for zero.
   int TrailingZeroBits() const {
@@ -327,6 +324,11 @@ class BigInteger {
     return shifted;
   }
 
+  static int BitLength(const Limbs& x) {
+    if (x.empty()) return 0;
+    return 32 * static_cast<int>(x.size() - 1) + (32 - std::countl_zero(x.back()));
+  }
+
   static bool Bit(const Limbs& x, int i) { return (x[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1; }
 
   // Long division of magnitudes. A one-limb divisor goes limb by limb; otherwise bit by bit,
@@ -338,7 +340,7 @@ class BigInteger {
       remainder = rest != 0 ? Limbs{rest} : Limbs{};
       return;
     }
-    const int n = Magnitude(a).BitLength(), m = Magnitude(b).BitLength();
+    const int n = BitLength(a), m = BitLength(b);
     if (n < m) {
       quotient.clear();
       remainder = a;
@@ -362,8 +364,6 @@ class BigInteger {
     }
     Trim(quotient);
   }
-
-  static BigInteger Magnitude(const Limbs& limbs) { return Signed(false, limbs); }
 
   bool negative_ = false;  // never for zero
   Limbs limbs_;
@@ -411,6 +411,14 @@ class Rational {
     auto [quotient, remainder] = DivMod(x.numerator_, x.denominator_);
     if (remainder.Sign() < 0) quotient -= 1;
     return quotient;
+  }
+
+  // The integer nearest to x, halfway cases to the even one.
+  friend BigInteger RoundToNearestEven(const Rational& x) {
+    BigInteger nearest = Floor(x);
+    const Rational rest = x - nearest;
+    if (rest > Rational(1, 2) || (rest == Rational(1, 2) && nearest.IsOdd())) ++nearest;
+    return nearest;
   }
 
   friend Rational operator-(Rational x) {

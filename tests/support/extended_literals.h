@@ -82,10 +82,7 @@ inline Extended Nearest(const Rational& value) {
   constexpr int kLowestNormalExponent = 1 - kExtendedBias;  // -16382
   const Rational magnitude = abs(value);
   int e = std::max(magnitude.Binade(), kLowestNormalExponent);
-  const Rational scaled = magnitude / Pow2(e - 63);  // [2^63, 2^64) when normal
-  BigInteger units = Floor(scaled);
-  const Rational rest = scaled - units;
-  if (rest > Rational(1, 2) || (rest == Rational(1, 2) && units.IsOdd())) ++units;
+  BigInteger units = RoundToNearestEven(magnitude / Pow2(e - 63));  // [2^63, 2^64] when normal
   if (units.BitLength() > 64) {  // rounded up to 2^64: the next binade
     units >>= 1;
     ++e;
@@ -126,11 +123,7 @@ inline std::string Sig17(const Rational& x) {
   int e = magnitude.Binade() * 30103 / 100000;
   while (magnitude >= Pow10(e + 1)) ++e;
   while (magnitude < Pow10(e)) --e;
-  const Rational scaled = magnitude * Pow10(16 - e);  // [10^16, 10^17)
-  BigInteger digits = Floor(scaled);
-  const Rational rest = scaled - digits;
-  if (rest > Rational(1, 2) || (rest == Rational(1, 2) && digits.IsOdd())) ++digits;
-  std::string text = digits.ToDecimal();
+  std::string text = RoundToNearestEven(magnitude * Pow10(16 - e)).ToDecimal();  // [10^16, 10^17]
   if (text.size() > 17) {  // rounded up to 10^17
     text.pop_back();
     ++e;
