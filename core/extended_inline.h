@@ -135,7 +135,9 @@ VELMOR_ALWAYS_INLINE inline Extended DivideSignificands(bool negative, std::int3
 
 // a + b, or a - b with `negateB`, for two normal operands whose exponents differ by less
 // than 64 (the smaller significand then loses no bit when it is aligned).
-inline Extended AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
+// Inlined into its callers: out of line, the Windows calling convention returns the result
+// through memory, which cost velmor-cli.exe about 4% of its time per line.
+VELMOR_ALWAYS_INLINE inline Extended AddNormal(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
   // Which operand is larger, whether the magnitudes add or subtract and whether a sum
   // carries are coin tosses on ordinary data: both outcomes are computed and the right one
   // selected by masks, rather than branched to.
