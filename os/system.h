@@ -57,7 +57,8 @@ void PrepareCommandLineProcess();
 // ---- Files and standard streams -------------------------------------------------------
 
 // The first `byte` in [begin, end), or null: memchr, but the Windows C run time's is a
-// plain loop over single bytes, and velmor-cli calls it on every line.
+// plain loop over single bytes, and velmor-cli calls it on every line. An empty range may be
+// given as two null pointers (the data of an empty string view).
 const char* FindByte(const char* begin, const char* end, char byte);
 
 // A file as the system knows it: a descriptor (POSIX) or a handle (Windows).

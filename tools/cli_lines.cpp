@@ -110,7 +110,6 @@ void AppendStoredValues(const SolverValues& values, std::string& out) {
 // line holds more or fewer. (The fields are cut out where they are passed on: an array of
 // them would be copied once more on the way, on Windows in moves that stall the processor.)
 bool FindFieldSeparators(std::string_view line, std::size_t& first, std::size_t& second) {
-  if (line.empty()) return false;  // its data may be null, which memchr must not be given
   const char* const begin = line.data();
   const char* const end = begin + line.size();
   const char* const one = os::FindByte(begin, end, kFieldSeparator);

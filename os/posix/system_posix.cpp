@@ -87,6 +87,7 @@ void PrepareCommandLineProcess() {
 }
 
 const char* FindByte(const char* begin, const char* end, char byte) {
+  if (begin == end) return nullptr;  // the range may be two null pointers: memchr takes none
   return static_cast<const char*>(std::memchr(begin, static_cast<unsigned char>(byte), static_cast<std::size_t>(end - begin)));
 }
 
