@@ -11,7 +11,7 @@ and closing only; the hint box must stand centred on the screen by its own outer
 minimised anyway comes back, in front, when the main window is activated (as its taskbar
 entry does). Screenshots of each box go to SCREENSHOT_DIR, for a person to look at.
 
-Given the folder of the test driver plugin (tests/ui's end driver), the program is also
+Given the folder of the test driver plugin (tests/ui/qt's end driver), the program is also
 started under German settings and its menus (field, result text, scroll bar) are opened on
 the real display: every caption must be German, key names included.
 

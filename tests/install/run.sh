@@ -252,7 +252,7 @@ step "velmor's field menu under German settings"
 # The test driver (a Qt plugin of the build) opens field a's menu, notes its captions and
 # clicks "Ende"; the captions are Qt's own, from the translation the package depends on.
 mkdir -p "$root/tmp/plugins/generic"
-cp "$build/tests/ui/plugins/generic/libvelmor_end_driver.so" "$root/tmp/plugins/generic/"
+cp "$build/tests/ui/qt/plugins/generic/libvelmor_end_driver.so" "$root/tmp/plugins/generic/"
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root LANG=de_DE.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR=/tmp/runtime QT_PLUGIN_PATH=/tmp/plugins QT_QPA_GENERIC_PLUGINS=velmorenddriver:menu \

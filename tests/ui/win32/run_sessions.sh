@@ -6,7 +6,7 @@
 # layout, keyboard, long texts, show modes and ends, once under German settings and once in
 # the C locale; then the layout alone at 120 and at 144 pixels per inch.
 #
-#   tests/win32/run_sessions.sh WINE_RUNNER WINE_PREFIX DRIVER_EXE VELMOR_EXE
+#   tests/ui/win32/run_sessions.sh WINE_RUNNER WINE_PREFIX DRIVER_EXE VELMOR_EXE
 #
 # WINE_RUNNER is the build's wrapper (cmake/toolchains/x86_64-w64-mingw32-wine.sh), which
 # makes WINE_PREFIX on first use. Exit code 0 when everything passed in both locales; 77 when

@@ -8,7 +8,7 @@
 # on_desktop.sh); velmor-cli.exe computes; and the silent uninstall leaves no file, folder or
 # registry key of Velmor behind.
 #
-#   tests/win32/msi_test.sh MSI DRIVER_EXE PREFIX
+#   tests/ui/win32/msi_test.sh MSI DRIVER_EXE PREFIX
 #
 # PREFIX is removed and made anew. Exit code 0 when all held; 77 when wine, Xvfb or openbox is
 # not installed.

@@ -5,7 +5,7 @@
 # Xvfb at 1280 x 1024 and openbox. The command gets DISPLAY; everything started here goes
 # when the command ends, whatever the way out.
 #
-#   tests/win32/on_desktop.sh COMMAND [ARGUMENT...]
+#   tests/ui/win32/on_desktop.sh COMMAND [ARGUMENT...]
 #
 # Exit code: the command's; 77 when Xvfb or openbox is not installed.
 set -euo pipefail

@@ -6,7 +6,7 @@
 # in the C locale (win32_sessions_test) and the installer installed, run and uninstalled
 # (win32_msi_test).
 #
-#   bash tests/win32/ci.sh [BUILD_DIR]   (default: build-windows, configured here if new)
+#   bash tests/ui/win32/ci.sh [BUILD_DIR]   (default: build-windows, configured here if new)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-windows}
