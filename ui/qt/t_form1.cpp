@@ -3,9 +3,7 @@
 #include "ui/qt/t_form1.h"
 
 #include <QApplication>
-#include <algorithm>
 
-#include "core/exceptions.h"
 #include "core/texts.h"
 #include "ui/form1_layout.h"
 #include "ui/qt/qt_platform.h"
@@ -15,18 +13,6 @@
 namespace velmor {
 
 TForm1* Form1 = nullptr;
-
-using F = TForm1;
-
-// In the order in which the class declares them.
-const std::array<TForm1::NamedField, 21> TForm1::kFields = {{
-    {"Label1", &F::Label1},   {"Edit1", &F::Edit1},     {"Label2", &F::Label2},   {"Label3", &F::Label3},
-    {"Edit2", &F::Edit2},     {"Label4", &F::Label4},   {"Label5", &F::Label5},   {"Edit3", &F::Edit3},
-    {"Label6", &F::Label6},   {"Label7", &F::Label7},   {"Button1", &F::Button1}, {"Button2", &F::Button2},
-    {"Button3", &F::Button3}, {"Label8", &F::Label8},   {"Label9", &F::Label9},   {"Label10", &F::Label10},
-    {"Label11", &F::Label11}, {"Label12", &F::Label12}, {"Label13", &F::Label13}, {"Label14", &F::Label14},
-    {"Label15", &F::Label15},
-}};
 
 namespace {
 
@@ -83,12 +69,6 @@ template <typename Control>
 Control& TForm1::Place(Control* control, const platform::ControlSpec& planned) {
   const form1_layout::ControlRow& row = *planned.row;
   control->setObjectName(ToQString(row.name));
-  const auto named = std::find_if(kFields.begin(), kFields.end(), [&](const NamedField& f) { return f.name == row.name; });
-  // A control the class has no field of that kind for: the layout does not fit the class.
-  using Field = Control* TForm1::*;
-  const Field* member = named == kFields.end() ? nullptr : std::get_if<Field>(&named->field);
-  if (!member) throw Exception(ComposeMessage(messages::kResourceNotFound, "TForm1"));
-  this->**member = control;
 
   // A font of the control's own; the others take the window's.
   if (planned.ownFont) control->setFont(ToQFont(planned.font));

@@ -6,9 +6,7 @@
 #pragma once
 
 #include <QObject>
-#include <array>
 #include <string_view>
-#include <variant>
 
 #include "core/solver.h"
 #include "ui/form1.h"
@@ -26,38 +24,6 @@ class TForm1 : public TForm, private platform::Form {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  // The controls, created from the layout table and owned by the window.
-  TLabel* Label1 = nullptr;
-  TEdit* Edit1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TEdit* Edit2 = nullptr;
-  TLabel* Label4 = nullptr;
-  TLabel* Label5 = nullptr;
-  TEdit* Edit3 = nullptr;
-  TLabel* Label6 = nullptr;
-  TLabel* Label7 = nullptr;
-  TButton* Button1 = nullptr;
-  TButton* Button2 = nullptr;
-  TButton* Button3 = nullptr;
-  TLabel* Label8 = nullptr;
-  TLabel* Label9 = nullptr;
-  TLabel* Label10 = nullptr;
-  TLabel* Label11 = nullptr;
-  TLabel* Label12 = nullptr;
-  TLabel* Label13 = nullptr;
-  TLabel* Label14 = nullptr;
-  TLabel* Label15 = nullptr;
-
-  // The class's field for each control of the layout, by the control's name; its type is the
-  // control's kind.
-  using ControlField = std::variant<TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*>;
-  struct NamedField {
-    std::string_view name;
-    ControlField field;
-  };
-  static const std::array<NamedField, 21> kFields;
-
   // What the window is and does apart from drawing it: the layout and the commands.
   Form1Logic& Logic() { return logic_; }
   // The program's one record of stored values.
@@ -74,8 +40,8 @@ class TForm1 : public TForm, private platform::Form {
   void SetLabelFor(platform::Label& label, platform::Control& field) override;
   void SetTabOrder(const std::vector<platform::Control*>& order) override;
 
-  // Names, font, place, text and names for assistive technology of a new control; stores it
-  // in its field.
+  // Names, font, place, text and names for assistive technology of a new control. The
+  // controls are children of the client area, found by their names in the layout.
   template <typename Control>
   Control& Place(Control* control, const platform::ControlSpec& planned);
 

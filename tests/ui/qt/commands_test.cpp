@@ -13,6 +13,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ButtonNamed;
+using test::EditNamed;
+using test::LabelNamed;
 using test::ModalBoxAnswerer;
 
 namespace {
@@ -37,13 +40,13 @@ class CommandsTest : public QObject {
   TForm1* form = nullptr;
 
   void Type(const QString& a, const QString& b, const QString& c) {
-    form->Edit1->setText(a);
-    form->Edit2->setText(b);
-    form->Edit3->setText(c);
+    EditNamed(form, "Edit1")->setText(a);
+    EditNamed(form, "Edit2")->setText(b);
+    EditNamed(form, "Edit3")->setText(c);
   }
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
   QStringList Results() const {
-    return {form->Label12->text(), form->Label13->text(), form->Label14->text(), form->Label15->text()};
+    return {LabelNamed(form, "Label12")->text(), LabelNamed(form, "Label13")->text(), LabelNamed(form, "Label14")->text(), LabelNamed(form, "Label15")->text()};
   }
   // A stored value as a double: its 40-bit significand fits exactly.
   double Stored(const Real6& value) const {
@@ -121,11 +124,11 @@ class CommandsTest : public QObject {
 
     ModalBoxAnswerer answerer;
     Type("1", "-3", "2");
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     QCOMPARE(Results(), kFirstResults);
 
     Type(a, b, c);
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     if (box.isEmpty()) {
       QVERIFY(answerer.seen.isEmpty());
     } else {
@@ -135,9 +138,9 @@ class CommandsTest : public QObject {
       QCOMPARE(answerer.seen[0].caption, Application->Title());
       QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
     }
-    QCOMPARE(form->Edit1->text(), edit1After);
-    QCOMPARE(form->Edit2->text(), b);
-    QCOMPARE(form->Edit3->text(), c);
+    QCOMPARE(EditNamed(form, "Edit1")->text(), edit1After);
+    QCOMPARE(EditNamed(form, "Edit2")->text(), b);
+    QCOMPARE(EditNamed(form, "Edit3")->text(), c);
     QCOMPARE(Results(), results);
     QCOMPARE(Stored(form->Values().a), storedA);
     QCOMPARE(Stored(form->Values().c), storedC);
@@ -148,21 +151,21 @@ class CommandsTest : public QObject {
   void smallRootIsNotLostToCancellation() {
     ModalBoxAnswerer answerer;
     Type("1", "-10000000000", "1");
-    Click(form->Button1);
-    QCOMPARE(form->Label14->text(), QStringLiteral("0.0000"));
+    Click(ButtonNamed(form, "Button1"));
+    QCOMPARE(LabelNamed(form, "Label14")->text(), QStringLiteral("0.0000"));
     Type("1", "1099511627777", "0");
-    Click(form->Button1);
-    QCOMPARE(form->Label13->text(), QStringLiteral("0.0000"));
-    QCOMPARE(form->Label14->text(), QStringLiteral("-1099511627778.0000"));
+    Click(ButtonNamed(form, "Button1"));
+    QCOMPARE(LabelNamed(form, "Label13")->text(), QStringLiteral("0.0000"));
+    QCOMPARE(LabelNamed(form, "Label14")->text(), QStringLiteral("-1099511627778.0000"));
     QVERIFY(answerer.seen.isEmpty());
   }
 
   void solveAgainAfterARefusalFailsOnFehler() {
     ModalBoxAnswerer answerer;
     Type("0", "", "");
-    Click(form->Button1);
-    QCOMPARE(form->Edit1->text(), kMark);
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
+    QCOMPARE(EditNamed(form, "Edit1")->text(), kMark);
+    Click(ButtonNamed(form, "Button1"));
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen[1].objectName, QStringLiteral("ErrorBox"));
     QCOMPARE(answerer.seen[1].text, NotANumber(command_texts::kErrorMark));
@@ -182,9 +185,9 @@ class CommandsTest : public QObject {
       if (way == 2) box->close();
     });
     Type("0", "", "");
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(form->Edit1->text(), kMark);
+    QCOMPARE(EditNamed(form, "Edit1")->text(), kMark);
   }
 
   // Assistive technology presses buttons directly, past the modal block of mouse and keys;
@@ -213,37 +216,37 @@ class CommandsTest : public QObject {
         }
       });
       closer.start(0);
-      form->Button2->click();
-      form->Button1->click();
+      ButtonNamed(form, "Button2")->click();
+      ButtonNamed(form, "Button1")->click();
       test::ClickOk(shown);
     });
     Type("1", "-3", "2");
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     Type(a, "-3", "2");
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     QCOMPARE(secondBoxes, 0);
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].objectName, box);
-    QCOMPARE(form->Edit1->text(), edit1After);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("-3"));
+    QCOMPARE(EditNamed(form, "Edit1")->text(), edit1After);
+    QCOMPARE(EditNamed(form, "Edit2")->text(), QStringLiteral("-3"));
     QCOMPARE(Results(), kFirstResults);
   }
 
   void newCalculationEmptiesEverything() {
     ModalBoxAnswerer answerer;
     Type("1", "-3", "2");
-    Click(form->Button1);
-    Click(form->Button2);
-    for (TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) QVERIFY(edit->text().isEmpty());
+    Click(ButtonNamed(form, "Button1"));
+    Click(ButtonNamed(form, "Button2"));
+    for (TEdit* edit : {EditNamed(form, "Edit1"), EditNamed(form, "Edit2"), EditNamed(form, "Edit3")}) QVERIFY(edit->text().isEmpty());
     QCOMPARE(Results(), QStringList({"", "", "", ""}));
-    for (TLabel* label : {form->Label12, form->Label13, form->Label14, form->Label15})
+    for (TLabel* label : {LabelNamed(form, "Label12"), LabelNamed(form, "Label13"), LabelNamed(form, "Label14"), LabelNamed(form, "Label15")})
       QCOMPARE(label->size(), TLabel::TextExtent(label->font(), ""));
     for (const Real6* value : {&form->Values().a, &form->Values().b, &form->Values().c, &form->Values().p,
                                &form->Values().q, &form->Values().D})
       QCOMPARE(Stored(*value), 0.0);
 
     // Then "Lösung" with every field empty fails on the empty a.
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen[0].text, NotANumber(""));
   }
@@ -251,7 +254,7 @@ class CommandsTest : public QObject {
   void resultsUseTheUsersDecimalSymbol() {
     DecimalSeparator = ',';
     Type("1", "-2,5", "1");
-    Click(form->Button1);
+    Click(ButtonNamed(form, "Button1"));
     DecimalSeparator = '.';
     QCOMPARE(Results(), QStringList({"0,5625", "2,0000", "0,5000", kTwoRoots}));
   }

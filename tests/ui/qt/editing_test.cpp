@@ -16,6 +16,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ButtonNamed;
+using test::EditNamed;
+using test::LabelNamed;
 using velmor::test::WithContextMenu;
 
 namespace {
@@ -80,31 +83,31 @@ class EditingTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(QString, entry);
     QFETCH(QString, expected);
-    form->Edit2->setText(text);
+    EditNamed(form, "Edit2")->setText(text);
     // Entered by the mouse, then selected by the user.
-    QTest::mouseClick(form->Edit2, Qt::LeftButton, Qt::NoModifier, Inside(form->Edit2));
+    QTest::mouseClick(EditNamed(form, "Edit2"), Qt::LeftButton, Qt::NoModifier, Inside(EditNamed(form, "Edit2")));
     if (selectionLength > 0)
-      form->Edit2->setSelection(selectionStart, selectionLength);
+      EditNamed(form, "Edit2")->setSelection(selectionStart, selectionLength);
     else
-      form->Edit2->setCursorPosition(selectionStart);
+      EditNamed(form, "Edit2")->setCursorPosition(selectionStart);
     if (!clipboard.isEmpty()) QApplication::clipboard()->setText(clipboard);
 
-    QVERIFY(WithContextMenu(form->Edit2, Inside(form->Edit2), [&](QMenu* menu) { Choose(menu, entry); }));
-    QCOMPARE(form->Edit2->text(), expected);
-    QCOMPARE(form->focusWidget(), form->Edit2);
+    QVERIFY(WithContextMenu(EditNamed(form, "Edit2"), Inside(EditNamed(form, "Edit2")), [&](QMenu* menu) { Choose(menu, entry); }));
+    QCOMPARE(EditNamed(form, "Edit2")->text(), expected);
+    QCOMPARE(form->focusWidget(), EditNamed(form, "Edit2"));
   }
 
   void escapeFromTheMenuKeepsTheCaret() {
-    form->Edit1->setText("1234");
-    QTest::mouseClick(form->Edit1, Qt::LeftButton, Qt::NoModifier, Inside(form->Edit1));
-    form->Edit1->setCursorPosition(2);
-    QVERIFY(WithContextMenu(form->Edit1, Inside(form->Edit1),
+    EditNamed(form, "Edit1")->setText("1234");
+    QTest::mouseClick(EditNamed(form, "Edit1"), Qt::LeftButton, Qt::NoModifier, Inside(EditNamed(form, "Edit1")));
+    EditNamed(form, "Edit1")->setCursorPosition(2);
+    QVERIFY(WithContextMenu(EditNamed(form, "Edit1"), Inside(EditNamed(form, "Edit1")),
                             [](QMenu* menu) { QTest::keyClick(menu, Qt::Key_Escape); }));
-    QVERIFY(!form->Edit1->hasSelectedText());
+    QVERIFY(!EditNamed(form, "Edit1")->hasSelectedText());
     // (The offscreen platform deactivates the window when the menu closes, which a desktop
     // does not; the keys go to the field directly.)
-    QTest::keyClicks(form->Edit1, "9");
-    QCOMPARE(form->Edit1->text(), QStringLiteral("12934"));
+    QTest::keyClicks(EditNamed(form, "Edit1"), "9");
+    QCOMPARE(EditNamed(form, "Edit1")->text(), QStringLiteral("12934"));
   }
 
   void keypadDecimalKeyTypesTheDecimalSymbol_data() {
@@ -129,7 +132,7 @@ class EditingTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
     DecimalSeparator = separator;
-    for (TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) {
+    for (TEdit* edit : {EditNamed(form, "Edit1"), EditNamed(form, "Edit2"), EditNamed(form, "Edit3")}) {
       edit->setFocus(Qt::TabFocusReason);
       QTest::keyClicks(edit, "2");
       QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
@@ -139,93 +142,93 @@ class EditingTest : public QObject {
   }
 
   void keypadDecimalKeyReplacesTheSelectionAndIsReadBack() {
-    form->Edit1->setText("1");
-    form->Edit2->setText("-3");
-    form->Edit3->setText("99");
-    form->Edit3->setFocus(Qt::TabFocusReason);  // all selected
-    QTest::keyClick(form->Edit3, Qt::Key_2, Qt::KeypadModifier);
-    QTest::sendKeyEvent(QTest::Click, form->Edit3, Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier);
-    QTest::keyClick(form->Edit3, Qt::Key_2, Qt::KeypadModifier);
-    QTest::keyClick(form->Edit3, Qt::Key_5, Qt::KeypadModifier);
-    QCOMPARE(form->Edit3->text(), QStringLiteral("2,25"));
+    EditNamed(form, "Edit1")->setText("1");
+    EditNamed(form, "Edit2")->setText("-3");
+    EditNamed(form, "Edit3")->setText("99");
+    EditNamed(form, "Edit3")->setFocus(Qt::TabFocusReason);  // all selected
+    QTest::keyClick(EditNamed(form, "Edit3"), Qt::Key_2, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, EditNamed(form, "Edit3"), Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier);
+    QTest::keyClick(EditNamed(form, "Edit3"), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(EditNamed(form, "Edit3"), Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(EditNamed(form, "Edit3")->text(), QStringLiteral("2,25"));
     // Typed this way, the number is read under German settings: x² − 3x + 2,25 = (x − 1,5)².
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(form->Label15->text(), ToQString(command_texts::kDoubleRoot));
-    QCOMPARE(form->Label13->text(), QStringLiteral("1,5000"));
+    QTest::mouseClick(ButtonNamed(form, "Button1"), Qt::LeftButton);
+    QCOMPARE(LabelNamed(form, "Label15")->text(), ToQString(command_texts::kDoubleRoot));
+    QCOMPARE(LabelNamed(form, "Label13")->text(), QStringLiteral("1,5000"));
   }
 
   void resultTextsAreSelectedWithTheMouseWithoutTakingTheFocus() {
-    form->Label13->SetCaption("-1099511627778,0000");
-    form->Label14->SetCaption("2,0000");
-    form->Edit2->setText("abc");
-    form->Edit2->setFocus(Qt::TabFocusReason);
+    LabelNamed(form, "Label13")->SetCaption("-1099511627778,0000");
+    LabelNamed(form, "Label14")->SetCaption("2,0000");
+    EditNamed(form, "Edit2")->setText("abc");
+    EditNamed(form, "Edit2")->setFocus(Qt::TabFocusReason);
     const Qt::FocusPolicy noFocus = Qt::NoFocus;
-    for (TLabel* result : {form->Label12, form->Label13, form->Label14, form->Label15}) {
+    for (TLabel* result : {LabelNamed(form, "Label12"), LabelNamed(form, "Label13"), LabelNamed(form, "Label14"), LabelNamed(form, "Label15")}) {
       QVERIFY(result->Selectable());
       QCOMPARE(result->focusPolicy(), noFocus);
     }
     // Captions stay plain text.
-    QVERIFY(!form->Label9->Selectable());
+    QVERIFY(!LabelNamed(form, "Label9")->Selectable());
 
-    QTest::mouseDClick(form->Label13, Qt::LeftButton, Qt::NoModifier, QPoint(form->Label13->width() / 2, 6));
-    QVERIFY(form->Label13->hasSelectedText());
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
+    QTest::mouseDClick(LabelNamed(form, "Label13"), Qt::LeftButton, Qt::NoModifier, QPoint(LabelNamed(form, "Label13")->width() / 2, 6));
+    QVERIFY(LabelNamed(form, "Label13")->hasSelectedText());
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit2"));
     // Ctrl+C, pressed where the focus is, copies the result's selection.
     QApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), form->Label13->selectedText());
+    QCOMPARE(QApplication::clipboard()->text(), LabelNamed(form, "Label13")->selectedText());
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("1099511627778")));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("abc"));
+    QCOMPARE(EditNamed(form, "Edit2")->text(), QStringLiteral("abc"));
 
     // Dragging across the whole text selects it all.
-    QTest::mousePress(form->Label14, Qt::LeftButton, Qt::NoModifier, QPoint(0, 6));
-    QTest::mouseMove(form->Label14, QPoint(form->Label14->width() - 1, 6));
-    QTest::mouseRelease(form->Label14, Qt::LeftButton, Qt::NoModifier, QPoint(form->Label14->width() - 1, 6));
-    QCOMPARE(form->Label14->selectedText(), QStringLiteral("2,0000"));
+    QTest::mousePress(LabelNamed(form, "Label14"), Qt::LeftButton, Qt::NoModifier, QPoint(0, 6));
+    QTest::mouseMove(LabelNamed(form, "Label14"), QPoint(LabelNamed(form, "Label14")->width() - 1, 6));
+    QTest::mouseRelease(LabelNamed(form, "Label14"), Qt::LeftButton, Qt::NoModifier, QPoint(LabelNamed(form, "Label14")->width() - 1, 6));
+    QCOMPARE(LabelNamed(form, "Label14")->selectedText(), QStringLiteral("2,0000"));
     // A new selection ends the one in the other result.
-    QVERIFY(!form->Label13->hasSelectedText());
+    QVERIFY(!LabelNamed(form, "Label13")->hasSelectedText());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2,0000"));
 
     // The tab order is unchanged: the labels are never visited.
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Edit3);
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit3"));
   }
 
   void theNewestSelectionIsTheOneCopied() {
-    form->Label12->SetCaption("0,2500");
-    form->Edit1->setText("4711");
-    form->Edit1->setFocus(Qt::TabFocusReason);
-    QTest::mouseDClick(form->Label12, Qt::LeftButton, Qt::NoModifier, QPoint(2, 6));
-    QVERIFY(form->Label12->hasSelectedText());
+    LabelNamed(form, "Label12")->SetCaption("0,2500");
+    EditNamed(form, "Edit1")->setText("4711");
+    EditNamed(form, "Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::mouseDClick(LabelNamed(form, "Label12"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 6));
+    QVERIFY(LabelNamed(form, "Label12")->hasSelectedText());
     // Selecting in the field afterwards (here by keyboard) makes the field's text the copied one.
-    QTest::keyClick(form->Edit1, Qt::Key_Home);
-    QTest::keyClick(form->Edit1, Qt::Key_End, Qt::ShiftModifier);
-    QVERIFY(!form->Label12->hasSelectedText());
-    QTest::keyClick(form->Edit1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(EditNamed(form, "Edit1"), Qt::Key_Home);
+    QTest::keyClick(EditNamed(form, "Edit1"), Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY(!LabelNamed(form, "Label12")->hasSelectedText());
+    QTest::keyClick(EditNamed(form, "Edit1"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4711"));
     // And a click into a field ends a result's selection as well.
-    QTest::mouseDClick(form->Label12, Qt::LeftButton, Qt::NoModifier, QPoint(2, 6));
-    QVERIFY(form->Label12->hasSelectedText());
-    QTest::mouseClick(form->Edit3, Qt::LeftButton, Qt::NoModifier, Inside(form->Edit3));
-    QVERIFY(!form->Label12->hasSelectedText());
+    QTest::mouseDClick(LabelNamed(form, "Label12"), Qt::LeftButton, Qt::NoModifier, QPoint(2, 6));
+    QVERIFY(LabelNamed(form, "Label12")->hasSelectedText());
+    QTest::mouseClick(EditNamed(form, "Edit3"), Qt::LeftButton, Qt::NoModifier, Inside(EditNamed(form, "Edit3")));
+    QVERIFY(!LabelNamed(form, "Label12")->hasSelectedText());
   }
 
   void resultContextMenuCopiesAndSelectsAll() {
-    form->Label15->SetCaption(command_texts::kTwoRoots);
-    form->Edit1->setFocus(Qt::TabFocusReason);
+    LabelNamed(form, "Label15")->SetCaption(command_texts::kTwoRoots);
+    EditNamed(form, "Edit1")->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->clear();
-    QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6), [](QMenu* menu) {
+    QVERIFY(WithContextMenu(LabelNamed(form, "Label15"), QPoint(2, 6), [](QMenu* menu) {
       // Nothing selected yet: nothing to copy.
       QVERIFY(!Entry(menu, QStringLiteral("Kopieren"))->isEnabled());
       Choose(menu, QStringLiteral("Alles markieren"));
     }));
-    QCOMPARE(form->Label15->selectedText(), ToQString(command_texts::kTwoRoots));
-    QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6),
+    QCOMPARE(LabelNamed(form, "Label15")->selectedText(), ToQString(command_texts::kTwoRoots));
+    QVERIFY(WithContextMenu(LabelNamed(form, "Label15"), QPoint(2, 6),
                             [](QMenu* menu) { Choose(menu, QStringLiteral("Kopieren")); }));
     QCOMPARE(QApplication::clipboard()->text(), ToQString(command_texts::kTwoRoots));
-    QCOMPARE(form->focusWidget(), form->Edit1);
+    QCOMPARE(form->focusWidget(), EditNamed(form, "Edit1"));
   }
 };
 

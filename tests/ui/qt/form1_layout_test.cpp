@@ -19,6 +19,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ButtonNamed;
+using test::EditNamed;
+using test::LabelNamed;
 namespace layout = velmor::form1_layout;
 
 namespace {
@@ -93,16 +96,16 @@ class Form1LayoutTest : public QObject {
   }
 
   void everyRowIsAControlOfItsKindAtItsPlace() {
-    QCOMPARE(form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 21);
+    QCOMPARE(std::size_t(form->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()), layout::kControls.size());
     for (const layout::ControlRow& row : layout::kControls) {
       QWidget* control = Control(row.name);
       QVERIFY2(control, row.name.data());
-      // The form's field refers to the very control of that name and kind.
-      const auto named = std::find_if(TForm1::kFields.begin(), TForm1::kFields.end(),
-                                      [&](const TForm1::NamedField& f) { return f.name == row.name; });
-      QVERIFY(named != TForm1::kFields.end());
-      QWidget* field = std::visit([&](auto member) -> QWidget* { return form->*member; }, named->field);
-      QCOMPARE(field, control);
+      // The control is of the row's kind.
+      switch (row.kind) {
+        case layout::ControlKind::Label: QVERIFY2(qobject_cast<TLabel*>(control), row.name.data()); break;
+        case layout::ControlKind::Edit: QVERIFY2(qobject_cast<TEdit*>(control), row.name.data()); break;
+        case layout::ControlKind::Button: QVERIFY2(qobject_cast<TButton*>(control), row.name.data()); break;
+      }
       QCOMPARE(control->parentWidget(), form->ClientArea());
       const QRect bounds = ExpectedBounds(row);
       QCOMPARE(control->pos(), bounds.topLeft());
@@ -119,10 +122,10 @@ class Form1LayoutTest : public QObject {
   }
 
   void textsKeepTheirSpaces() {
-    QCOMPARE(form->Label3->text(), ToQString(window_texts::kXSquaredPlus));
-    QCOMPARE(form->Label5->text(), ToQString(window_texts::kXPlus));
-    QCOMPARE(form->Label7->text(), ToQString(window_texts::kEqualsZero));
-    QCOMPARE(form->Label1->font().pixelSize(), ExpectedPixelSize(WindowFontKind::Bold10));
+    QCOMPARE(LabelNamed(form, "Label3")->text(), ToQString(window_texts::kXSquaredPlus));
+    QCOMPARE(LabelNamed(form, "Label5")->text(), ToQString(window_texts::kXPlus));
+    QCOMPARE(LabelNamed(form, "Label7")->text(), ToQString(window_texts::kEqualsZero));
+    QCOMPARE(LabelNamed(form, "Label1")->font().pixelSize(), ExpectedPixelSize(WindowFontKind::Bold10));
   }
 
   void labelsAreSizedByTheirFontsMeasure() {
@@ -136,23 +139,23 @@ class Form1LayoutTest : public QObject {
   }
 
   void resultLabelsGrowToTheRightAndShrinkBack() {
-    const QSize empty = form->Label13->size();
-    form->Label13->SetCaption("-1099511627778,0000");
-    QCOMPARE(form->Label13->pos(), ExpectedBounds(Row("Label13")).topLeft());
-    QCOMPARE(form->Label13->size(), QFontMetrics(form->Label13->font()).size(Qt::TextSingleLine, "-1099511627778,0000"));
-    form->Label13->SetCaption("");
-    QCOMPARE(form->Label13->size(), empty);
+    const QSize empty = LabelNamed(form, "Label13")->size();
+    LabelNamed(form, "Label13")->SetCaption("-1099511627778,0000");
+    QCOMPARE(LabelNamed(form, "Label13")->pos(), ExpectedBounds(Row("Label13")).topLeft());
+    QCOMPARE(LabelNamed(form, "Label13")->size(), QFontMetrics(LabelNamed(form, "Label13")->font()).size(Qt::TextSingleLine, "-1099511627778,0000"));
+    LabelNamed(form, "Label13")->SetCaption("");
+    QCOMPARE(LabelNamed(form, "Label13")->size(), empty);
     // Tabs are expanded when measured, and an "&" is text, not an access key.
-    form->Label13->SetCaption("a\tb & c");
-    QCOMPARE(form->Label13->size(),
-             QFontMetrics(form->Label13->font()).size(Qt::TextSingleLine | Qt::TextExpandTabs, "a\tb & c"));
+    LabelNamed(form, "Label13")->SetCaption("a\tb & c");
+    QCOMPARE(LabelNamed(form, "Label13")->size(),
+             QFontMetrics(LabelNamed(form, "Label13")->font()).size(Qt::TextSingleLine | Qt::TextExpandTabs, "a\tb & c"));
   }
 
   void longResultRunsUnderTheButtons() {
-    form->Label13->SetCaption(std::string(80, '8'));
-    QVERIFY(form->Label13->geometry().intersects(form->Button2->geometry()));
-    const QPoint insideButton = form->Button2->geometry().center();
-    QCOMPARE(form->ClientArea()->childAt(insideButton), form->Button2);
+    LabelNamed(form, "Label13")->SetCaption(std::string(80, '8'));
+    QVERIFY(LabelNamed(form, "Label13")->geometry().intersects(ButtonNamed(form, "Button2")->geometry()));
+    const QPoint insideButton = ButtonNamed(form, "Button2")->geometry().center();
+    QCOMPARE(form->ClientArea()->childAt(insideButton), ButtonNamed(form, "Button2"));
   }
 
   void tabOrderFollowsTheTable() {
@@ -173,19 +176,19 @@ class Form1LayoutTest : public QObject {
   }
 
   void namesForAssistiveTechnology() {
-    QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("a"));
-    QCOMPARE(form->Edit2->accessibleName(), QStringLiteral("b"));
-    QCOMPARE(form->Edit3->accessibleName(), QStringLiteral("c"));
+    QCOMPARE(EditNamed(form, "Edit1")->accessibleName(), QStringLiteral("a"));
+    QCOMPARE(EditNamed(form, "Edit2")->accessibleName(), QStringLiteral("b"));
+    QCOMPARE(EditNamed(form, "Edit3")->accessibleName(), QStringLiteral("c"));
     // The buttons keep Qt's default: their text is their name.
-    QVERIFY(form->Button1->accessibleName().isEmpty());
+    QVERIFY(ButtonNamed(form, "Button1")->accessibleName().isEmpty());
 
-    // The window is a frame named by its title, with the 21 controls directly under it, and
+    // The window is a frame named by its title, with every control directly under it, and
     // a scroll bar where one is shown.
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form);
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), ToQString(window_texts::kTitle));
     const int bars = int(form->horizontalScrollBar()->isVisible()) + int(form->verticalScrollBar()->isVisible());
-    QCOMPARE(frame->childCount(), 21 + bars);
+    QCOMPARE(frame->childCount(), int(layout::kControls.size()) + bars);
     QList<QObject*> children;
     for (int i = 0; i < frame->childCount(); ++i) {
       children << frame->child(i)->object();
@@ -197,23 +200,23 @@ class Form1LayoutTest : public QObject {
     for (int i = 0; i < frame->childCount(); ++i)
       QVERIFY2(frame->child(i)->parent() == frame, qPrintable(frame->child(i)->object()->objectName()));
     // Fields and buttons keep what the toolkit gives them: role, editable text, the press.
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->Edit2);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(EditNamed(form, "Edit2"));
     QCOMPARE(field->role(), QAccessible::EditableText);
-    QCOMPARE(field->object(), form->Edit2);
+    QCOMPARE(field->object(), EditNamed(form, "Edit2"));
     QVERIFY(field->editableTextInterface());
-    const QString typed = form->Edit2->text();
+    const QString typed = EditNamed(form, "Edit2")->text();
     field->editableTextInterface()->replaceText(0, field->textInterface()->characterCount(), QStringLiteral("-3,5"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("-3,5"));
-    form->Edit2->setText(typed);
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->Button2);
+    QCOMPARE(EditNamed(form, "Edit2")->text(), QStringLiteral("-3,5"));
+    EditNamed(form, "Edit2")->setText(typed);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(ButtonNamed(form, "Button2"));
     QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), form->Button2->text());
+    QCOMPARE(button->text(QAccessible::Name), ButtonNamed(form, "Button2")->text());
     QVERIFY(button->actionInterface());
     QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
     // Each field is labelled by its caption.
     const std::pair<TEdit*, TLabel*> captions[] = {
-        {form->Edit1, form->Label2}, {form->Edit2, form->Label4}, {form->Edit3, form->Label6}};
+        {EditNamed(form, "Edit1"), LabelNamed(form, "Label2")}, {EditNamed(form, "Edit2"), LabelNamed(form, "Label4")}, {EditNamed(form, "Edit3"), LabelNamed(form, "Label6")}};
     for (const auto& [field, caption] : captions) {
       const auto labelledBy = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
       QCOMPARE(labelledBy.size(), 1);
@@ -221,9 +224,9 @@ class Form1LayoutTest : public QObject {
     }
 
     // A result text is named for what it shows, also while empty; its value is its text.
-    form->Label13->SetCaption("2,0000");
-    const std::pair<TLabel*, QString> results[] = {{form->Label12, "Diskriminante"}, {form->Label13, "x1"},
-                                                   {form->Label14, "x2"}, {form->Label15, "Ergebnis"}};
+    LabelNamed(form, "Label13")->SetCaption("2,0000");
+    const std::pair<TLabel*, QString> results[] = {{LabelNamed(form, "Label12"), "Diskriminante"}, {LabelNamed(form, "Label13"), "x1"},
+                                                   {LabelNamed(form, "Label14"), "x2"}, {LabelNamed(form, "Label15"), "Ergebnis"}};
     for (const auto& [label, name] : results) {
       QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label);
       QCOMPARE(result->text(QAccessible::Name), name);
@@ -232,10 +235,10 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(result->textInterface()->text(0, result->textInterface()->characterCount()), label->text());
       QCOMPARE(label->accessibleDescription(), name);
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Label13)->textInterface()->text(0, 6),
+    QCOMPARE(QAccessible::queryAccessibleInterface(LabelNamed(form, "Label13"))->textInterface()->text(0, 6),
              QStringLiteral("2,0000"));
     // Captions speak their text.
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Label9)->text(QAccessible::Name), QStringLiteral("x1 ="));
+    QCOMPARE(QAccessible::queryAccessibleInterface(LabelNamed(form, "Label9"))->text(QAccessible::Name), QStringLiteral("x1 ="));
   }
 
   void scrollBarsFollowTheRange() {
@@ -249,8 +252,8 @@ class Form1LayoutTest : public QObject {
 
     // Scrolling moves all controls together.
     form->horizontalScrollBar()->setValue(40);
-    QCOMPARE(form->Button1->mapTo(form->ClientArea(), QPoint()), QPoint(392, 112));
-    QCOMPARE(form->Button1->mapTo(form, QPoint()), QPoint(392 - 40, 112));
+    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form->ClientArea(), QPoint()), QPoint(392, 112));
+    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form, QPoint()), QPoint(392 - 40, 112));
 
     form->resize(544, 375);
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
@@ -264,19 +267,19 @@ class Form1LayoutTest : public QObject {
   void growingResultBringsAHorizontalBar() {
     if (Scaled()) QSKIP("scaled, the controls reach past the window from the start");
     QVERIFY(!form->horizontalScrollBar()->isVisible());
-    form->Label15->SetCaption(std::string(120, 'x'));
-    QCOMPARE(form->ScrollRange().width(), form->Label15->x() + form->Label15->width());
+    LabelNamed(form, "Label15")->SetCaption(std::string(120, 'x'));
+    QCOMPARE(form->ScrollRange().width(), LabelNamed(form, "Label15")->x() + LabelNamed(form, "Label15")->width());
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
-    form->Label15->SetCaption("");
+    LabelNamed(form, "Label15")->SetCaption("");
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
   }
 
   void focusedControlIsScrolledIntoView() {
     form->resize(200, 150);
     QApplication::setActiveWindow(form);
-    form->Button3->setFocus(Qt::TabFocusReason);
+    ButtonNamed(form, "Button3")->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(form->viewport()->rect().contains(
-        QRect(form->Button3->mapTo(form->viewport(), QPoint()), form->Button3->size())));
+        QRect(ButtonNamed(form, "Button3")->mapTo(form->viewport(), QPoint()), ButtonNamed(form, "Button3")->size())));
   }
 
   void fontsOfTheDesignAndOfDenserScreens() {

@@ -11,6 +11,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ButtonNamed;
+using test::EditNamed;
+using test::LabelNamed;
 using velmor::test::WithContextMenu;
 
 namespace {
@@ -85,8 +88,8 @@ class GermanTextsTest : public QObject {
   void menusAreGerman() {
     QFETCH(QString, where);
     QFETCH(QStringList, expected);
-    form->Edit2->setText(QStringLiteral("1,5"));
-    form->Label13->SetCaption("2,0000");
+    EditNamed(form, "Edit2")->setText(QStringLiteral("1,5"));
+    LabelNamed(form, "Label13")->SetCaption("2,0000");
     QWidget* target = where == QLatin1String("scroll bar") ? ShownHorizontalScrollBar()
                                                            : form->findChild<QWidget*>(where);
     QVERIFY(target);
@@ -116,14 +119,14 @@ class GermanTextsTest : public QObject {
     QTranslator* french = InstallQtTranslation(QLocale(QLocale::French, QLocale::France));
     QVERIFY(french);
     QCoreApplication::removeTranslator(Application->QtTranslation());
-    const QStringList captions = MenuCaptions(form->Edit1, QPoint(4, form->Edit1->height() / 2));
+    const QStringList captions = MenuCaptions(EditNamed(form, "Edit1"), QPoint(4, EditNamed(form, "Edit1")->height() / 2));
     QCoreApplication::removeTranslator(french);
     QCoreApplication::installTranslator(Application->QtTranslation());
     delete french;
     QVERIFY2(captions.contains(QStringLiteral("Co&ller\tCtrl+V")) || captions.join(' ').contains(QStringLiteral("Coller")),
              qPrintable(captions.join(QStringLiteral(" | "))));
     // The window's own texts stay German.
-    QCOMPARE(form->Button2->text(), ToQString(window_texts::kNewCalculation));
+    QCOMPARE(ButtonNamed(form, "Button2")->text(), ToQString(window_texts::kNewCalculation));
   }
 };
 

@@ -11,6 +11,9 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ButtonNamed;
+using test::EditNamed;
+using test::LabelNamed;
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -19,14 +22,14 @@ class KeyboardTest : public QObject {
   TForm1* form = nullptr;
 
   QList<QWidget*> TabStops() const {
-    return {form->Edit1, form->Edit2, form->Edit3, form->Button1, form->Button2, form->Button3};
+    return {EditNamed(form, "Edit1"), EditNamed(form, "Edit2"), EditNamed(form, "Edit3"), ButtonNamed(form, "Button1"), ButtonNamed(form, "Button2"), ButtonNamed(form, "Button3")};
   }
   // Presses `key` on the focused control.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
   QStringList ResultTexts() const {
-    return {form->Label12->text(), form->Label13->text(), form->Label14->text(), form->Label15->text()};
+    return {LabelNamed(form, "Label12")->text(), LabelNamed(form, "Label13")->text(), LabelNamed(form, "Label14")->text(), LabelNamed(form, "Label15")->text()};
   }
 
  private slots:
@@ -41,9 +44,9 @@ class KeyboardTest : public QObject {
   void cleanup() { delete form; }
 
   void focusStartsInTheFirstFieldWithNothingSelected() {
-    QCOMPARE(QApplication::focusWidget(), form->Edit1);
-    QVERIFY(!form->Edit1->hasSelectedText());
-    for (TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) QVERIFY(edit->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+    QVERIFY(!EditNamed(form, "Edit1")->hasSelectedText());
+    for (TEdit* edit : {EditNamed(form, "Edit1"), EditNamed(form, "Edit2"), EditNamed(form, "Edit3")}) QVERIFY(edit->text().isEmpty());
     for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
   }
 
@@ -54,7 +57,7 @@ class KeyboardTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), stops[i % 6]);
     }
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), form->Button3);
+    QCOMPARE(QApplication::focusWidget(), ButtonNamed(form, "Button3"));
     for (int i = 4; i >= 0; --i) {
       Press(Qt::Key_Backtab, Qt::ShiftModifier);
       QCOMPARE(QApplication::focusWidget(), stops[i]);
@@ -63,61 +66,61 @@ class KeyboardTest : public QObject {
 
   void ctrlTabDoesNothing() {
     Press(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), form->Edit1);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+    ButtonNamed(form, "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QCOMPARE(QApplication::focusWidget(), ButtonNamed(form, "Button1"));
   }
 
   void arrowsMoveTheFocusBetweenButtonsAndWrap() {
-    form->Button3->setFocus(Qt::TabFocusReason);
+    ButtonNamed(form, "Button3")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), form->Edit1);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+    ButtonNamed(form, "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), form->Edit3);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit3"));
+    ButtonNamed(form, "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), form->Button2);
+    QCOMPARE(QApplication::focusWidget(), ButtonNamed(form, "Button2"));
     Press(Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QCOMPARE(QApplication::focusWidget(), ButtonNamed(form, "Button1"));
   }
 
   void arrowsInAFieldMoveTheCaret() {
-    QTest::keyClicks(form->Edit1, "123");
+    QTest::keyClicks(EditNamed(form, "Edit1"), "123");
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
-      form->Edit1->setCursorPosition(2);
+      EditNamed(form, "Edit1")->setCursorPosition(2);
       Press(key);
-      QCOMPARE(QApplication::focusWidget(), form->Edit1);
-      QCOMPARE(form->Edit1->cursorPosition(), 1);
+      QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+      QCOMPARE(EditNamed(form, "Edit1")->cursorPosition(), 1);
     }
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
-      form->Edit1->setCursorPosition(2);
+      EditNamed(form, "Edit1")->setCursorPosition(2);
       Press(key);
-      QCOMPARE(QApplication::focusWidget(), form->Edit1);
-      QCOMPARE(form->Edit1->cursorPosition(), 3);
+      QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+      QCOMPARE(EditNamed(form, "Edit1")->cursorPosition(), 3);
     }
   }
 
   void aFocusedButtonIsDrawnAsDefault() {
-    QVERIFY(!form->Button1->isDefault() && !form->Button2->isDefault() && !form->Button3->isDefault());
+    QVERIFY(!ButtonNamed(form, "Button1")->isDefault() && !ButtonNamed(form, "Button2")->isDefault() && !ButtonNamed(form, "Button3")->isDefault());
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
-    QVERIFY(form->Button1->isDefault());
+    QVERIFY(ButtonNamed(form, "Button1")->isDefault());
     Press(Qt::Key_Tab);
-    QVERIFY(!form->Button1->isDefault());
-    QVERIFY(form->Button2->isDefault());
+    QVERIFY(!ButtonNamed(form, "Button1")->isDefault());
+    QVERIFY(ButtonNamed(form, "Button2")->isDefault());
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Edit1);
-    QVERIFY(!form->Button3->isDefault());
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit1"));
+    QVERIFY(!ButtonNamed(form, "Button3")->isDefault());
   }
 
   void enterInAFieldAndEscapeRunNothing() {
-    form->Edit1->setText("1");
-    form->Edit2->setText("-3");
-    form->Edit3->setText("2");
+    EditNamed(form, "Edit1")->setText("1");
+    EditNamed(form, "Edit2")->setText("-3");
+    EditNamed(form, "Edit3")->setText("2");
     for (QWidget* stop : TabStops()) {
       stop->setFocus(Qt::TabFocusReason);
       Press(Qt::Key_Escape);
@@ -127,7 +130,7 @@ class KeyboardTest : public QObject {
       }
     }
     for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(EditNamed(form, "Edit1")->text(), QStringLiteral("1"));
     QVERIFY(form->isVisible());
   }
 
@@ -140,69 +143,69 @@ class KeyboardTest : public QObject {
   }
   void altLetterInAFieldTypesAndRunsNothing() {
     QFETCH(bool, entered);
-    form->Edit1->setText("1");
-    form->Edit2->setText("-3");
-    form->Edit3->setText("2");
-    form->Edit3->setFocus(entered ? Qt::TabFocusReason : Qt::MouseFocusReason);
-    if (!entered) form->Edit3->setCursorPosition(1);
-    QCOMPARE(form->Edit3->hasSelectedText(), entered);
+    EditNamed(form, "Edit1")->setText("1");
+    EditNamed(form, "Edit2")->setText("-3");
+    EditNamed(form, "Edit3")->setText("2");
+    EditNamed(form, "Edit3")->setFocus(entered ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    if (!entered) EditNamed(form, "Edit3")->setCursorPosition(1);
+    QCOMPARE(EditNamed(form, "Edit3")->hasSelectedText(), entered);
     // The first letters of the buttons' and captions' words, a digit, and Alt+Shift.
     for (Qt::Key key : {Qt::Key_L, Qt::Key_N, Qt::Key_E, Qt::Key_O, Qt::Key_R, Qt::Key_A, Qt::Key_1})
       Press(key, Qt::AltModifier);
     Press(Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
-    QCOMPARE(form->Edit3->text(), QStringLiteral("2"));
-    QCOMPARE(QApplication::focusWidget(), form->Edit3);
+    QCOMPARE(EditNamed(form, "Edit3")->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit3"));
     for (const QString& text : ResultTexts()) QVERIFY(text.isEmpty());
     QVERIFY(form->isVisible());
     // Plain typing still goes in, and so does a character made with Ctrl+Alt (AltGr on
     // keyboards that report it so, "@" on a German one).
-    form->Edit3->setCursorPosition(1);
+    EditNamed(form, "Edit3")->setCursorPosition(1);
     Press(Qt::Key_5);
-    QTest::sendKeyEvent(QTest::Click, form->Edit3, Qt::Key_At, QStringLiteral("@"),
+    QTest::sendKeyEvent(QTest::Click, EditNamed(form, "Edit3"), Qt::Key_At, QStringLiteral("@"),
                         Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(form->Edit3->text(), QStringLiteral("25@"));
+    QCOMPARE(EditNamed(form, "Edit3")->text(), QStringLiteral("25@"));
   }
 
   void plainEnterOrSpaceOnAButtonClicksIt() {
-    form->Edit1->setText("1");
-    form->Edit2->setText("-3");
-    form->Edit3->setText("2");
-    form->Button1->setFocus(Qt::TabFocusReason);
+    EditNamed(form, "Edit1")->setText("1");
+    EditNamed(form, "Edit2")->setText("-3");
+    EditNamed(form, "Edit3")->setText("2");
+    ButtonNamed(form, "Button1")->setFocus(Qt::TabFocusReason);
     for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
       Press(Qt::Key_Return, modifier);
-      QVERIFY(form->Label15->text().isEmpty());
+      QVERIFY(LabelNamed(form, "Label15")->text().isEmpty());
     }
     Press(Qt::Key_Return);
-    QCOMPARE(form->Label15->text(), ToQString(command_texts::kTwoRoots));
+    QCOMPARE(LabelNamed(form, "Label15")->text(), ToQString(command_texts::kTwoRoots));
 
-    form->Button2->setFocus(Qt::TabFocusReason);
+    ButtonNamed(form, "Button2")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
-    QVERIFY(form->Label15->text().isEmpty());
-    QVERIFY(form->Edit1->text().isEmpty());
+    QVERIFY(LabelNamed(form, "Label15")->text().isEmpty());
+    QVERIFY(EditNamed(form, "Edit1")->text().isEmpty());
   }
 
   void enteringAFieldByKeyboardSelectsAll() {
-    form->Edit2->setText("12,5");
+    EditNamed(form, "Edit2")->setText("12,5");
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
-    QCOMPARE(form->Edit2->selectedText(), QStringLiteral("12,5"));
-    QTest::keyClicks(form->Edit2, "7");
-    QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit2"));
+    QCOMPARE(EditNamed(form, "Edit2")->selectedText(), QStringLiteral("12,5"));
+    QTest::keyClicks(EditNamed(form, "Edit2"), "7");
+    QCOMPARE(EditNamed(form, "Edit2")->text(), QStringLiteral("7"));
 
     // Shift+Tab back into a field, and an arrow from a button into it, select as well.
-    form->Edit1->setText("abc");
+    EditNamed(form, "Edit1")->setText("abc");
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(form->Edit1->selectedText(), QStringLiteral("abc"));
-    form->Edit3->setText("xyz");
-    form->Button1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(EditNamed(form, "Edit1")->selectedText(), QStringLiteral("abc"));
+    EditNamed(form, "Edit3")->setText("xyz");
+    ButtonNamed(form, "Button1")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Up);
-    QCOMPARE(form->Edit3->selectedText(), QStringLiteral("xyz"));
+    QCOMPARE(EditNamed(form, "Edit3")->selectedText(), QStringLiteral("xyz"));
   }
 
   void reactivatingTheWindowSelectsTheFocusedField() {
-    form->Edit2->setText("12");
-    QTest::mouseClick(form->Edit2, Qt::LeftButton, Qt::NoModifier, QPoint(4, form->Edit2->height() / 2));
-    QVERIFY(!form->Edit2->hasSelectedText());
+    EditNamed(form, "Edit2")->setText("12");
+    QTest::mouseClick(EditNamed(form, "Edit2"), Qt::LeftButton, Qt::NoModifier, QPoint(4, EditNamed(form, "Edit2")->height() / 2));
+    QVERIFY(!EditNamed(form, "Edit2")->hasSelectedText());
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
@@ -210,15 +213,15 @@ class KeyboardTest : public QObject {
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     // The focus returns to the field that had it, and entering it this way selects it whole.
-    QCOMPARE(QApplication::focusWidget(), form->Edit2);
-    QCOMPARE(form->Edit2->selectedText(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit2"));
+    QCOMPARE(EditNamed(form, "Edit2")->selectedText(), QStringLiteral("12"));
   }
 
   void clickingIntoAFieldSelectsNothing() {
-    form->Edit3->setText("4711");
-    QTest::mouseClick(form->Edit3, Qt::LeftButton, Qt::NoModifier, QPoint(4, form->Edit3->height() / 2));
-    QCOMPARE(QApplication::focusWidget(), form->Edit3);
-    QVERIFY(!form->Edit3->hasSelectedText());
+    EditNamed(form, "Edit3")->setText("4711");
+    QTest::mouseClick(EditNamed(form, "Edit3"), Qt::LeftButton, Qt::NoModifier, QPoint(4, EditNamed(form, "Edit3")->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), EditNamed(form, "Edit3"));
+    QVERIFY(!EditNamed(form, "Edit3")->hasSelectedText());
   }
 };
 

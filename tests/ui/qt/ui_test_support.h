@@ -17,9 +17,25 @@
 #include <functional>
 
 #include "ui/qt/error_box.h"
+#include "ui/qt/t_button.h"
+#include "ui/qt/t_edit.h"
+#include "ui/qt/t_label.h"
 #include "ui/qt/t_application.h"
 
 namespace velmor::test {
+
+// A control of `window` by its name in the layout (Edit1, Label12, Button1, ...), of the kind
+// that name has there. A control that is missing or of another kind ends the test program:
+// no test goes on to act on nothing.
+template <typename Control>
+Control* ControlNamed(const QWidget* window, const char* name) {
+  auto* control = qobject_cast<Control*>(window->findChild<QWidget*>(QLatin1String(name)));
+  if (!control) qFatal("The window has no %s named %s", Control::staticMetaObject.className(), name);
+  return control;
+}
+inline TEdit* EditNamed(const QWidget* window, const char* name) { return ControlNamed<TEdit>(window, name); }
+inline TLabel* LabelNamed(const QWidget* window, const char* name) { return ControlNamed<TLabel>(window, name); }
+inline TButton* ButtonNamed(const QWidget* window, const char* name) { return ControlNamed<TButton>(window, name); }
 
 // What a modal box showed.
 struct SeenBox {
