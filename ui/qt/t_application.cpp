@@ -17,16 +17,8 @@ namespace velmor {
 
 TApplication* Application = nullptr;
 
-namespace {
-
 std::u16string QtLowerCase(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
-}
-
-}  // namespace
-
-QString ApplicationTitleFromPath(const QString& executablePath) {
-  return QString::fromStdString(velmor::ApplicationTitleFromPath(executablePath.toStdString(), u"/", QtLowerCase));
 }
 
 QString RunningProgramTitle(const char* argv0) {
@@ -55,7 +47,7 @@ TApplication::TApplication(int& argc, char** argv)
   setQuitOnLastWindowClosed(false);
   // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the
   // names of keys such as "Strg+C") in the user's language.
-  qtTranslation_ = InstallQtTranslation(QLocale::system());
+  InstallQtTranslation(QLocale::system());
 }
 
 TApplication::~TApplication() {

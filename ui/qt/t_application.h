@@ -9,15 +9,15 @@
 #include <QString>
 #include <QTranslator>
 #include <string>
+#include <string_view>
 
 namespace velmor {
 
 class Exception;
 
-// The title of the program from the path of its executable: the part after the last "/",
-// cut at its first ".", and every character after the first in lower case.
-// "/opt/VELMOR.EXE" gives "Velmor", "velmor.old.exe" gives "velmor".
-QString ApplicationTitleFromPath(const QString& executablePath);
+// The lower-case mapping of the title rule (ApplicationTitleFromPath): Qt's, which knows every
+// letter of Unicode.
+std::u16string QtLowerCase(std::u16string_view text);
 
 // The running program's title (TitleOfRunningProgram in Qt's lower case), from `argv0` when
 // the system does not tell the program's file.
@@ -55,8 +55,6 @@ class TApplication : public QApplication {
   void Terminate();
 
   const QString& Title() const { return title_; }
-  // Qt's translation for the user's language, installed at creation; nullptr if none.
-  QTranslator* QtTranslation() const { return qtTranslation_; }
   QWidget* MainForm() const { return mainForm_; }
 
   // Shows the failure in flight by the window logic's rules (an EAbort shows nothing) and
@@ -85,7 +83,6 @@ class TApplication : public QApplication {
   void AdoptForm(QWidget* form);
 
   QString title_;
-  QTranslator* qtTranslation_ = nullptr;
   QWidget* mainForm_ = nullptr;
 };
 

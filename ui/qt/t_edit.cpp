@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <limits>
 
@@ -24,8 +23,6 @@ std::string TEdit::Text() const { return text().toStdString(); }
 void TEdit::SetText(std::string_view text) {
   setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
-
-int TEdit::HeightForFont(const QFont& font) { return QFontMetrics(font).height() + 8; }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);

@@ -23,9 +23,6 @@ class TEdit : public QLineEdit, public platform::Edit {
   std::string Text() const override;
   void SetText(std::string_view text) override;
 
-  // The height an edit takes from its font: the font's line height plus 8 pixels.
-  static int HeightForFont(const QFont& font);
-
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/window_fonts.h"
 
-#include <QFontMetrics>
-
 namespace velmor {
+namespace {
+
+constexpr const char* kWindowFontFamily = "DejaVu Sans";
+
+}  // namespace
 
 QFont ToQFont(const FontSpec& planned) {
   QFont font(QString::fromLatin1(kWindowFontFamily));
@@ -12,12 +15,6 @@ QFont ToQFont(const FontSpec& planned) {
   font.setPixelSize(planned.pixelHeight);
   font.setBold(planned.bold);
   return font;
-}
-
-QFont WindowFont(WindowFontKind kind, int pixelsPerInch) { return ToQFont(WindowFontSpec(kind, pixelsPerInch)); }
-
-int TextHeightOfZero(const QFont& font) {
-  return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }
 
 }  // namespace velmor

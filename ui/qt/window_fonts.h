@@ -13,16 +13,7 @@
 
 namespace velmor {
 
-inline constexpr const char* kWindowFontFamily = "DejaVu Sans";
-
 // The Qt font for `planned`, in the family that stands in for the layout's face.
 QFont ToQFont(const FontSpec& planned);
-
-// The font of `kind` for a screen of `pixelsPerInch` (WindowFontSpec).
-QFont WindowFont(WindowFontKind kind, int pixelsPerInch = kDesignPixelsPerInch);
-
-// The text height of the character "0" drawn in `font`: the measure that decides whether the
-// layout has to be scaled.
-int TextHeightOfZero(const QFont& font);
 
 }  // namespace velmor

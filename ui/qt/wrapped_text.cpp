@@ -51,17 +51,6 @@ int WrappedText::NaturalWidth() const {
   return LaidOutSize(std::numeric_limits<int>::max() / 4).width();
 }
 
-QRect WrappedText::CharacterRect(int index) const {
-  QTextLayout layout;
-  LayOut(layout, width());
-  const QTextLine line = layout.lineForTextPosition(index);
-  if (!line.isValid()) return QRect();
-  const qreal left = line.cursorToX(index);
-  const qreal right = line.cursorToX(index + 1);
-  return QRectF(QPointF(std::min(left, right), line.y()), QPointF(std::max(left, right), line.y() + line.height()))
-      .toAlignedRect();
-}
-
 void WrappedText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QRect>
 #include <QSize>
 
 class QTextLayout;
@@ -22,15 +21,11 @@ class WrappedText : public QLabel {
   QSize LaidOutSize(int width) const;
   // The width of the widest line when only line breaks in the text end a line.
   int NaturalWidth() const;
-  // Where the character at `index` is drawn in the widget, laid out at the widget's width.
-  QRect CharacterRect(int index) const;
+  // Lays the text out at `width` into `layout`, as it is drawn; returns the size it takes.
+  QSize LayOut(QTextLayout& layout, int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  // Lays the text out at `width` into `layout`; returns the size it takes.
-  QSize LayOut(QTextLayout& layout, int width) const;
 };
 
 }  // namespace velmor

@@ -13,6 +13,7 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::ApplicationTitleFromPath;
 using test::ModalBoxAnswerer;
 
 namespace {

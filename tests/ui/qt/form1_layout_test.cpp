@@ -19,6 +19,8 @@
 #include "ui_test_support.h"
 
 using namespace velmor;
+using test::TextHeightOfZero;
+using test::WindowFont;
 using test::ButtonNamed;
 using test::EditNamed;
 using test::LabelNamed;

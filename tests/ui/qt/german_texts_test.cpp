@@ -14,6 +14,7 @@ using namespace velmor;
 using test::ButtonNamed;
 using test::EditNamed;
 using test::LabelNamed;
+using velmor::test::QtTranslationOf;
 using velmor::test::WithContextMenu;
 
 namespace {
@@ -69,8 +70,8 @@ class GermanTextsTest : public QObject {
   void cleanup() { delete form; }
 
   void qtsTranslationIsLoaded() {
-    QVERIFY(Application->QtTranslation());
-    QCOMPARE(Application->QtTranslation()->language(), QStringLiteral("de_DE"));
+    QVERIFY(QtTranslationOf(Application));
+    QCOMPARE(QtTranslationOf(Application)->language(), QStringLiteral("de_DE"));
   }
 
   // Each menu as a German user sees it, whole.
@@ -99,9 +100,9 @@ class GermanTextsTest : public QObject {
 
     // The same menu without Qt's translation: every caption that comes from Qt read English
     // then, and none of them is left now. (The result text's captions are the program's own.)
-    QVERIFY(QCoreApplication::removeTranslator(Application->QtTranslation()));
+    QVERIFY(QCoreApplication::removeTranslator(QtTranslationOf(Application)));
     const QStringList english = MenuCaptions(target, at);
-    QCoreApplication::installTranslator(Application->QtTranslation());
+    QCoreApplication::installTranslator(QtTranslationOf(Application));
     QCOMPARE(english.size(), german.size());
     for (qsizetype i = 0; i < german.size(); ++i) {
       const QString germanShortcut = german[i].section(QLatin1Char('\t'), 1);
@@ -118,10 +119,10 @@ class GermanTextsTest : public QObject {
   void qtsTextsFollowOtherLanguages() {
     QTranslator* french = InstallQtTranslation(QLocale(QLocale::French, QLocale::France));
     QVERIFY(french);
-    QCoreApplication::removeTranslator(Application->QtTranslation());
+    QCoreApplication::removeTranslator(QtTranslationOf(Application));
     const QStringList captions = MenuCaptions(EditNamed(form, "Edit1"), QPoint(4, EditNamed(form, "Edit1")->height() / 2));
     QCoreApplication::removeTranslator(french);
-    QCoreApplication::installTranslator(Application->QtTranslation());
+    QCoreApplication::installTranslator(QtTranslationOf(Application));
     delete french;
     QVERIFY2(captions.contains(QStringLiteral("Co&ller\tCtrl+V")) || captions.join(' ').contains(QStringLiteral("Coller")),
              qPrintable(captions.join(QStringLiteral(" | "))));

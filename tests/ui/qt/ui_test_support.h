@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared pieces of the window tests: a main that creates our application object, and a
-// handler that answers the modal boxes a command opens.
+// Shared pieces of the window tests: a main that creates our application object, a handler
+// that answers the modal boxes a command opens, and the probes the tests read the window with.
 #pragma once
 
 #include <QAbstractButton>
@@ -9,17 +9,25 @@
 #include <QLabel>
 #include <QMenu>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QPointer>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 #include <functional>
 
+#include "ui/application_title.h"
 #include "ui/qt/error_box.h"
 #include "ui/qt/t_button.h"
 #include "ui/qt/t_edit.h"
 #include "ui/qt/t_label.h"
+#include "ui/qt/window_fonts.h"
+#include "ui/qt/wrapped_text.h"
+#include "ui/window_fonts.h"
 #include "ui/qt/t_application.h"
 
 namespace velmor::test {
@@ -36,6 +44,42 @@ Control* ControlNamed(const QWidget* window, const char* name) {
 inline TEdit* EditNamed(const QWidget* window, const char* name) { return ControlNamed<TEdit>(window, name); }
 inline TLabel* LabelNamed(const QWidget* window, const char* name) { return ControlNamed<TLabel>(window, name); }
 inline TButton* ButtonNamed(const QWidget* window, const char* name) { return ControlNamed<TButton>(window, name); }
+
+// The font of `kind` for a screen of `pixelsPerInch`, as the window makes it.
+inline QFont WindowFont(WindowFontKind kind, int pixelsPerInch = kDesignPixelsPerInch) {
+  return ToQFont(WindowFontSpec(kind, pixelsPerInch));
+}
+
+// The text height of the character "0" drawn in `font`: the measure by which the layout is
+// scaled.
+inline int TextHeightOfZero(const QFont& font) {
+  return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+}
+
+// The title rule with Qt's lower case, on a path given as Qt text.
+inline QString ApplicationTitleFromPath(const QString& executablePath) {
+  return QString::fromStdString(velmor::ApplicationTitleFromPath(executablePath.toStdString(), u"/", QtLowerCase));
+}
+
+// The translation of Qt's own texts that the application object installed when it was made:
+// the first translator it owns.
+inline QTranslator* QtTranslationOf(const QCoreApplication* application) {
+  const QList<QTranslator*> owned = application->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+  return owned.isEmpty() ? nullptr : owned.front();
+}
+
+// Where the character at `index` of `text` is drawn in it, laid out at its width as it is
+// painted.
+inline QRect CharacterRect(const WrappedText& text, int index) {
+  QTextLayout layout;
+  text.LayOut(layout, text.width());
+  const QTextLine line = layout.lineForTextPosition(index);
+  if (!line.isValid()) return QRect();
+  const qreal left = line.cursorToX(index);
+  const qreal right = line.cursorToX(index + 1);
+  return QRectF(QPointF(std::min(left, right), line.y()), QPointF(std::max(left, right), line.y() + line.height()))
+      .toAlignedRect();
+}
 
 // What a modal box showed.
 struct SeenBox {
@@ -86,7 +130,7 @@ inline bool CharactersInView(TErrorBox* box, int from, int to) {
   QWidget* viewport = box->TextArea->viewport();
   const QPoint textInViewport = box->Message->mapTo(viewport, QPoint(0, 0));
   for (int i = from; i < to; ++i) {
-    const QRect drawn = box->Message->CharacterRect(i);
+    const QRect drawn = CharacterRect(*box->Message, i);
     if (drawn.isEmpty() || !box->Message->rect().contains(drawn)) return false;
     if (!viewport->rect().contains(drawn.translated(textInViewport))) return false;
   }
