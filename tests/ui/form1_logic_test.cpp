@@ -29,7 +29,6 @@ using test::FakeLabel;
 using test::FakeMeasuring;
 using test::FakeProgram;
 using test::ProgramEnded;
-using test::ShownBox;
 
 class Form1LogicTest : public ::testing::Test {
  protected:
@@ -53,9 +52,6 @@ class Form1LogicTest : public ::testing::Test {
     Text("Edit2") = b;
     Text("Edit3") = c;
     Click("Button1");
-  }
-  std::vector<std::string> Results() {
-    return {Text("Label12"), Text("Label13"), Text("Label14"), Text("Label15")};
   }
 
   char savedSeparator = '.';
@@ -186,92 +182,14 @@ TEST(LayoutTable, IsConsistentWithItself) {
 }
 
 // ---- The commands ----
-
-TEST_F(Form1LogicTest, SolveWritesTheResultsOfEveryKind) {
-  struct Case {
-    const char *a, *b, *c;
-    std::vector<std::string> results;  // Label12 (D), Label13, Label14, Label15
-  };
-  const Case cases[] = {
-      {"1", "-3", "2", {"0.2500", "2.0000", "1.0000", std::string(command_texts::kTwoRoots)}},
-      {"1", "2", "1", {"0.0000", "-1.0000", "-1.0000", std::string(command_texts::kDoubleRoot)}},
-      // The roots of the equation before do not stay beside the verdict.
-      {"1", "0", "1", {"-1.0000", "", "", std::string(command_texts::kNoRealRoot)}},
-  };
-  for (const Case& c : cases) {
-    Solve(c.a, c.b, c.c);
-    EXPECT_EQ(Results(), c.results) << c.a << " " << c.b << " " << c.c;
-    EXPECT_EQ(Text("Edit1"), c.a);  // the fields keep what was typed
-  }
-  EXPECT_TRUE(program.boxes.shown.empty());
-}
+// Their results, hints and failures, field by field, are the desktop sessions'
+// (sessions_test.cpp); here what those cannot show: sizes and the stored values.
 
 TEST_F(Form1LogicTest, ResultLabelsSizeThemselvesToTheirNewText) {
   Solve("1", "-3", "2");
   EXPECT_EQ(Control("Label13").bounds, (Rect{160, 152, 6 * 6, 13}));  // "2.0000"
   Click("Button2");
   EXPECT_EQ(Control("Label13").bounds, (Rect{160, 152, 6, 13}));
-}
-
-TEST_F(Form1LogicTest, AZeroAIsRefusedWithAHintAndMarkedInItsField) {
-  struct Case {
-    const char *a, *b, *c;
-    std::string_view hint;
-  };
-  const Case cases[] = {
-      {"0", "", "", command_texts::kZeroAText},       // refused before any conversion
-      {"00", "1", "1", command_texts::kZeroAStored},  // reads as zero
-      {"1e-40", "1", "1", command_texts::kZeroAStored},  // narrows to zero when stored
-  };
-  for (const Case& c : cases) {
-    Solve("1", "-3", "2");
-    const std::vector<std::string> before = Results();
-    program.boxes.shown.clear();
-    // While the hint is up, Edit1 still holds its text: "Fehler" comes when the box is closed.
-    std::string duringHint;
-    program.boxes.whileHintIsUp = [&] { duringHint = Text("Edit1"); };
-    Solve(c.a, c.b, c.c);
-    EXPECT_EQ(program.boxes.shown, (std::vector<ShownBox>{{ShownBox::Hint, "", std::string(c.hint)}})) << c.a;
-    EXPECT_EQ(duringHint, c.a);
-    EXPECT_EQ(Text("Edit1"), command_texts::kErrorMark);
-    EXPECT_EQ(Results(), before) << c.a;
-    program.boxes.whileHintIsUp = nullptr;
-  }
-}
-
-TEST_F(Form1LogicTest, FailuresLeaveTheCommandAndKeepEveryText) {
-  Solve("1", "-3", "2");
-  const std::vector<std::string> before = Results();
-  struct Case {
-    const char *a, *b, *c;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"00", "", "", "'' ist kein gültiger Fließkommawert"},
-      {"1e39", "abc", "1", std::string(messages::kOverflow)},  // a is stored before b is read
-      {"1", "27000000000000000000", "0", std::string(messages::kOverflow)},  // D too large
-      {"Fehler", "1", "1", "'Fehler' ist kein gültiger Fließkommawert"},
-  };
-  for (const Case& c : cases) {
-    Text("Edit1") = c.a;
-    Text("Edit2") = c.b;
-    Text("Edit3") = c.c;
-    try {
-      Click("Button1");
-      ADD_FAILURE() << "no failure for " << c.a << " " << c.b;
-    } catch (const Exception& failure) {
-      EXPECT_EQ(failure.Message(), c.message);
-    }
-    EXPECT_EQ(Results(), before) << c.a << " " << c.b;
-    EXPECT_EQ(Text("Edit1"), c.a);
-  }
-  EXPECT_TRUE(program.boxes.shown.empty());
-}
-
-TEST_F(Form1LogicTest, PressingSolveAgainAfterARefusalFailsOnTheMark) {
-  Solve("0", "1", "1");
-  EXPECT_THROW(Click("Button1"), EConvertError);
-  EXPECT_EQ(Text("Edit1"), command_texts::kErrorMark);
 }
 
 TEST_F(Form1LogicTest, NewCalculationEmptiesEverythingAndResetsTheStoredValues) {

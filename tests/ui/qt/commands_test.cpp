@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Lösung" and "Neue Rechnung" on the real window: every path of the solve command, with
-// what it shows in which box and what it leaves in the fields and the stored values.
+// "Lösung" and "Neue Rechnung" on the real window: the desktop sessions played in process,
+// and what those cannot show: the stored values, the ways a box is closed, the sizes.
 #include <cmath>
 #include <QTest>
 
@@ -9,6 +9,9 @@
 #include "core/real6.h"
 #include "core/texts.h"
 #include "text/number_settings.h"
+#include "sessions_table.h"
+#include "tests/support/sessions.h"
+#include "ui/form1_layout.h"
 #include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
@@ -45,6 +48,91 @@ class CommandsTest : public QObject {
     EditNamed(form, "Edit3")->setText(c);
   }
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QStringList Fields() const {
+    return {EditNamed(form, "Edit1")->text(), EditNamed(form, "Edit2")->text(), EditNamed(form, "Edit3")->text()};
+  }
+  static QStringList Texts(const std::vector<std::string>& fields, std::size_t from, std::size_t count) {
+    QStringList texts;
+    for (std::size_t i = from; i < from + count; ++i) texts << Q(fields.at(i));
+    return texts;
+  }
+  QAbstractButton* ButtonCaptioned(const std::string& caption) const {
+    for (auto* button : form->findChildren<QAbstractButton*>())
+      if (button->text() == Q(caption)) return button;
+    return nullptr;
+  }
+
+  // One step of a session (sessions.tsv describes them). "end" is not pressed here: the
+  // window would end the test's own process; program_end_test presses it on the program.
+  void Play(const test::SessionStep& step) {
+    const std::vector<std::string>& f = step.fields;
+    if (step.kind == "type") {
+      TEdit* edits[] = {EditNamed(form, "Edit1"), EditNamed(form, "Edit2"), EditNamed(form, "Edit3")};
+      for (std::size_t i = 0; i < 3; ++i)
+        if (f[i] != test::kFieldKept) edits[i]->setText(Q(f[i]));
+    } else if (step.kind == "solve") {
+      ModalBoxAnswerer answerer;
+      Click(ButtonNamed(form, "Button1"));
+      QCOMPARE(answerer.seen.size(), 0);
+      QCOMPARE(Results(), Texts(f, 0, 4));
+    } else if (step.kind == "screen") {
+      QVERIFY(!QApplication::activeModalWidget());
+      QCOMPARE(Fields(), Texts(f, 0, 3));
+      QCOMPARE(Results(), Texts(f, 3, 4));
+    } else if (step.kind == "hint" || step.kind == "error") {
+      const QStringList before = Fields();
+      int secondBoxes = 0;
+      bool everyCaptionFound = true;
+      ModalBoxAnswerer answerer([&](QWidget* shown) {
+        // A second box would open inside this answer; it is counted and closed, so that the
+        // test fails rather than waits.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          if (modal && modal != shown && modal->isVisible()) {
+            ++secondBoxes;
+            test::ClickOk(modal);
+          }
+        });
+        closer.start(0);
+        // Pressed past the box, as assistive technology presses buttons.
+        for (const std::string& caption : step.behind) {
+          QAbstractButton* button = ButtonCaptioned(caption);
+          everyCaptionFound = everyCaptionFound && button;
+          if (button) button->click();
+        }
+        if (f[1] == "Esc")
+          QTest::keyClick(shown, Qt::Key_Escape);
+        else
+          test::ClickOk(shown);
+      });
+      Click(ButtonNamed(form, "Button1"));
+      QVERIFY(everyCaptionFound);
+      QCOMPARE(secondBoxes, 0);
+      QCOMPARE(answerer.seen.size(), 1);
+      QCOMPARE(answerer.seen[0].objectName, step.kind == "hint" ? QStringLiteral("MessageForm") : QStringLiteral("ErrorBox"));
+      QCOMPARE(answerer.seen[0].text, Q(f[0]));
+      QCOMPARE(answerer.seen[0].caption, Application->Title());
+      QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
+      QVERIFY(!QApplication::activeModalWidget());
+      QStringList after = before;
+      if (step.kind == "hint") after[0] = kMark;
+      QCOMPARE(Fields(), after);
+    } else if (step.kind == "tree") {
+      for (const form1_layout::ControlRow& row : form1_layout::kControls) {
+        QWidget* control = form->findChild<QWidget*>(Q(row.name));
+        QVERIFY2(control && control->isVisible(), row.name.data());
+      }
+    } else if (step.kind == "new") {
+      ModalBoxAnswerer answerer;
+      Click(ButtonNamed(form, "Button2"));
+      QCOMPARE(answerer.seen.size(), 0);
+      QCOMPARE(Fields(), QStringList({"", "", ""}));
+      QCOMPARE(Results(), QStringList({"", "", "", ""}));
+    } else {
+      QCOMPARE(QString::fromStdString(step.kind), QStringLiteral("end"));
+    }
+  }
   QStringList Results() const {
     return {LabelNamed(form, "Label12")->text(), LabelNamed(form, "Label13")->text(), LabelNamed(form, "Label14")->text(), LabelNamed(form, "Label15")->text()};
   }
@@ -59,116 +147,73 @@ class CommandsTest : public QObject {
  private slots:
   void initTestCase() { DecimalSeparator = '.'; }
   void init() {
+    DecimalSeparator = '.';
     form = new TForm1;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
   }
   void cleanup() { delete form; }
 
-  void solvePaths_data() {
+  void desktopSessions_data() {
+    QTest::addColumn<int>("decimalSymbol");
+    QTest::addColumn<int>("session");
+    for (const char symbol : {'.', ','}) {
+      const std::vector<test::Session> sessions = test::ParseSessions(test::kSessionTable, symbol);
+      for (std::size_t i = 0; i < sessions.size(); ++i)
+        QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(Q(sessions[i].name)).arg(QLatin1Char(symbol))))
+            << int(symbol) << int(i);
+    }
+  }
+  void desktopSessions() {
+    QFETCH(int, decimalSymbol);
+    QFETCH(int, session);
+    DecimalSeparator = char(decimalSymbol);
+    const test::Session played = test::ParseSessions(test::kSessionTable, char(decimalSymbol)).at(std::size_t(session));
+    for (const test::SessionStep& step : played.steps) {
+      Play(step);
+      if (QTest::currentTestFailed()) {
+        qWarning("at sessions.tsv:%d %s", step.line, step.kind.c_str());
+        return;
+      }
+    }
+    QCOMPARE(QString::fromStdString(played.steps.back().kind), QStringLiteral("end"));
+  }
+
+  // The values stored when a command stops: those read before a refusal or a failure are
+  // kept, the later ones are not touched.
+  void valuesStoredBeforeACommandStops_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
-    QTest::addColumn<QString>("box");      // objectName of the box shown, empty for none
-    QTest::addColumn<QString>("boxText");
-    QTest::addColumn<QString>("edit1After");
-    QTest::addColumn<QStringList>("results");  // Label12..Label15 afterwards
     QTest::addColumn<double>("storedA");
     QTest::addColumn<double>("storedC");
-
-    // Refusals: the hint box, then "Fehler"; the results stay.
-    QTest::newRow("text of a is 0") << "0" << "" << "" << "MessageForm" << Q(command_texts::kZeroAText)
-                                    << kMark << kFirstResults << 1.0 << 2.0;
-    QTest::newRow("a reads as 0") << "00" << "5" << "7" << "MessageForm" << Q(command_texts::kZeroAStored)
-                                  << kMark << kFirstResults << 0.0 << 7.0;
-    QTest::newRow("a narrows to 0") << "1e-40" << "5" << "7" << "MessageForm" << Q(command_texts::kZeroAStored)
-                                    << kMark << kFirstResults << 0.0 << 7.0;
-    QTest::newRow("0 with spaces is converted") << " 0" << "1" << "" << "ErrorBox"
-                                                << NotANumber("") << " 0"
-                                                << kFirstResults << 0.0 << 2.0;
-    // Failures: the error box; fields and results stay, values stored before it are new.
-    QTest::newRow("00 with b empty") << "00" << "" << "" << "ErrorBox" << NotANumber("")
-                                     << "00" << kFirstResults << 0.0 << 2.0;
-    QTest::newRow("a is Fehler") << kMark << "1" << "1" << "ErrorBox"
-                                 << NotANumber(command_texts::kErrorMark) << kMark << kFirstResults
-                                 << 1.0 << 2.0;
-    QTest::newRow("markup stays text") << "1" << "<b>x</b>" << "1" << "ErrorBox"
-                                       << NotANumber("<b>x</b>") << "1" << kFirstResults
-                                       << 1.0 << 2.0;
-    QTest::newRow("a overflows before b is read") << "1e39" << "abc" << "1" << "ErrorBox"
-                                                  << Shown(messages::kOverflow) << "1e39"
-                                                  << kFirstResults << 1.0 << 2.0;
-    QTest::newRow("D overflows") << "1" << "27000000000000000000" << "0" << "ErrorBox"
-                                 << Shown(messages::kOverflow) << "1" << kFirstResults << 1.0 << 0.0;
-    // Results, written completely.
-    QTest::newRow("two roots") << "1" << "-5" << "6" << "" << "" << "1"
-                               << QStringList{"0.2500", "3.0000", "2.0000", kTwoRoots} << 1.0 << 6.0;
-    QTest::newRow("double root") << "1" << "2" << "1" << "" << "" << "1"
-                                 << QStringList{"0.0000", "-1.0000", "-1.0000", Q(command_texts::kDoubleRoot)}
-                                 << 1.0 << 1.0;
-    // Mended: the roots of the earlier equation do not stay beside "keine Lösung".
-    QTest::newRow("no real root empties the roots") << "1" << "0" << "1" << "" << "" << "1"
-                                                    << QStringList{"-1.0000", "", "", Q(command_texts::kNoRealRoot)} << 1.0 << 1.0;
+    // After 1, -3, 2 was solved.
+    QTest::newRow("text of a is 0: refused before any conversion") << "0" << "" << "" << 1.0 << 2.0;
+    QTest::newRow("a reads as 0") << "00" << "5" << "7" << 0.0 << 7.0;
+    QTest::newRow("a narrows to 0") << "1e-40" << "5" << "7" << 0.0 << 7.0;
+    QTest::newRow("0 with spaces, c empty") << " 0" << "1" << "" << 0.0 << 2.0;
+    QTest::newRow("00 with b empty") << "00" << "" << "" << 0.0 << 2.0;
+    QTest::newRow("a is Fehler") << kMark << "1" << "1" << 1.0 << 2.0;
+    QTest::newRow("a overflows before b is read") << "1e39" << "abc" << "1" << 1.0 << 2.0;
+    QTest::newRow("D overflows") << "1" << "27000000000000000000" << "0" << 1.0 << 0.0;
+    QTest::newRow("two roots") << "1" << "-5" << "6" << 1.0 << 6.0;
   }
-
-  void solvePaths() {
+  void valuesStoredBeforeACommandStops() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, c);
-    QFETCH(QString, box);
-    QFETCH(QString, boxText);
-    QFETCH(QString, edit1After);
-    QFETCH(QStringList, results);
     QFETCH(double, storedA);
     QFETCH(double, storedC);
-
     ModalBoxAnswerer answerer;
     Type("1", "-3", "2");
     Click(ButtonNamed(form, "Button1"));
     QCOMPARE(Results(), kFirstResults);
-
     Type(a, b, c);
     Click(ButtonNamed(form, "Button1"));
-    if (box.isEmpty()) {
-      QVERIFY(answerer.seen.isEmpty());
-    } else {
-      QCOMPARE(answerer.seen.size(), 1);
-      QCOMPARE(answerer.seen[0].objectName, box);
-      QCOMPARE(answerer.seen[0].text, boxText);
-      QCOMPARE(answerer.seen[0].caption, Application->Title());
-      QCOMPARE(answerer.seen[0].modality, Qt::ApplicationModal);
-    }
-    QCOMPARE(EditNamed(form, "Edit1")->text(), edit1After);
-    QCOMPARE(EditNamed(form, "Edit2")->text(), b);
-    QCOMPARE(EditNamed(form, "Edit3")->text(), c);
-    QCOMPARE(Results(), results);
     QCOMPARE(Stored(form->Values().a), storedA);
     QCOMPARE(Stored(form->Values().c), storedC);
     // The window goes on working.
     QVERIFY(form->isEnabled() && form->isVisible());
-  }
-
-  void smallRootIsNotLostToCancellation() {
-    ModalBoxAnswerer answerer;
-    Type("1", "-10000000000", "1");
-    Click(ButtonNamed(form, "Button1"));
-    QCOMPARE(LabelNamed(form, "Label14")->text(), QStringLiteral("0.0000"));
-    Type("1", "1099511627777", "0");
-    Click(ButtonNamed(form, "Button1"));
-    QCOMPARE(LabelNamed(form, "Label13")->text(), QStringLiteral("0.0000"));
-    QCOMPARE(LabelNamed(form, "Label14")->text(), QStringLiteral("-1099511627778.0000"));
-    QVERIFY(answerer.seen.isEmpty());
-  }
-
-  void solveAgainAfterARefusalFailsOnFehler() {
-    ModalBoxAnswerer answerer;
-    Type("0", "", "");
-    Click(ButtonNamed(form, "Button1"));
-    QCOMPARE(EditNamed(form, "Edit1")->text(), kMark);
-    Click(ButtonNamed(form, "Button1"));
-    QCOMPARE(answerer.seen.size(), 2);
-    QCOMPARE(answerer.seen[1].objectName, QStringLiteral("ErrorBox"));
-    QCOMPARE(answerer.seen[1].text, NotANumber(command_texts::kErrorMark));
   }
 
   void hintIsFollowedByFehlerHoweverTheBoxCloses_data() {
@@ -190,48 +235,6 @@ class CommandsTest : public QObject {
     QCOMPARE(EditNamed(form, "Edit1")->text(), kMark);
   }
 
-  // Assistive technology presses buttons directly, past the modal block of mouse and keys;
-  // while a box is up, such a press starts no second command.
-  void buttonsPressedPastAnOpenBoxRunNoCommand_data() {
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("edit1After");
-    QTest::newRow("hint box") << "0" << "MessageForm" << kMark;
-    QTest::newRow("error box") << "x" << "ErrorBox" << "x";
-  }
-  void buttonsPressedPastAnOpenBoxRunNoCommand() {
-    QFETCH(QString, a);
-    QFETCH(QString, box);
-    QFETCH(QString, edit1After);
-    int secondBoxes = 0;
-    ModalBoxAnswerer answerer([this, &secondBoxes](QWidget* shown) {
-      // A second box would open inside this answer; it is counted and closed, so that the
-      // test fails rather than waits.
-      QTimer closer;
-      connect(&closer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != shown && modal->isVisible()) {
-          ++secondBoxes;
-          test::ClickOk(modal);
-        }
-      });
-      closer.start(0);
-      ButtonNamed(form, "Button2")->click();
-      ButtonNamed(form, "Button1")->click();
-      test::ClickOk(shown);
-    });
-    Type("1", "-3", "2");
-    Click(ButtonNamed(form, "Button1"));
-    Type(a, "-3", "2");
-    Click(ButtonNamed(form, "Button1"));
-    QCOMPARE(secondBoxes, 0);
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].objectName, box);
-    QCOMPARE(EditNamed(form, "Edit1")->text(), edit1After);
-    QCOMPARE(EditNamed(form, "Edit2")->text(), QStringLiteral("-3"));
-    QCOMPARE(Results(), kFirstResults);
-  }
-
   void newCalculationEmptiesEverything() {
     ModalBoxAnswerer answerer;
     Type("1", "-3", "2");
@@ -251,13 +254,6 @@ class CommandsTest : public QObject {
     QCOMPARE(answerer.seen[0].text, NotANumber(""));
   }
 
-  void resultsUseTheUsersDecimalSymbol() {
-    DecimalSeparator = ',';
-    Type("1", "-2,5", "1");
-    Click(ButtonNamed(form, "Button1"));
-    DecimalSeparator = '.';
-    QCOMPARE(Results(), QStringList({"0,5625", "2,0000", "0,5000", kTwoRoots}));
-  }
 };
 
 VELMOR_UI_TEST_MAIN(CommandsTest)

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "core/texts.h"
+#include "tests/support/sessions.h"
 #include "ui/form1_layout.h"
 #include "ui/message_form.h"
 #include "ui/window_fonts.h"
@@ -356,68 +358,26 @@ struct Session {
   std::vector<Step> steps;
 };
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    parts.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) return parts;
-    start = tab + 1;
-  }
-}
-
+// The table as the other players read it (tests/support/sessions.h), in UTF-16; the captions
+// pressed past a box as one field, separated by commas.
 std::vector<Session> ReadSessions(const std::wstring& path, wchar_t separator) {
   std::ifstream in(path.c_str(), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + Narrow(path));
-  const std::wstring other = separator == L',' ? L"." : L",";
-  // {.} and {other}, then the program's texts by name, innermost first ({name|argument}
-  // puts the argument in place of the text's "%s").
-  auto text = [&](const std::string& field) {
-    std::wstring t = Widen(field);
-    for (std::size_t at; (at = t.find(L"{.}")) != std::wstring::npos;) t.replace(at, 3, 1, separator);
-    for (std::size_t at; (at = t.find(L"{other}")) != std::wstring::npos;) t.replace(at, 7, other);
-    for (std::size_t close; (close = t.find(L'}')) != std::wstring::npos;) {
-      const std::size_t open = t.rfind(L'{', close);
-      if (open == std::wstring::npos) break;
-      const std::wstring inner = t.substr(open + 1, close - open - 1);
-      const std::size_t bar = inner.find(L'|');
-      const std::string name = Narrow(inner.substr(0, bar));
-      const auto named = std::find_if(velmor::texts::kAll.begin(), velmor::texts::kAll.end(),
-                                      [&](const velmor::texts::NamedText& row) { return row.name == name; });
-      if (named == velmor::texts::kAll.end()) throw std::runtime_error(Narrow(path) + ": no text " + name);
-      std::wstring value = Widen(std::string(named->text));
-      if (bar != std::wstring::npos) {
-        const std::size_t at = value.find(L"%s");
-        if (at != std::wstring::npos) value.replace(at, 2, inner.substr(bar + 1));
-      }
-      t.replace(open, close - open + 1, value);
-    }
-    return t;
-  };
+  const std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<Session> sessions;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> parts = SplitTabs(line);
-    const std::string kind = parts.front();
-    parts.erase(parts.begin());
-    if (kind == "session") {
-      sessions.push_back({Narrow(text(parts.at(0))), {}});
-      continue;
+  for (const velmor::test::Session& read : velmor::test::ParseSessions(table, static_cast<char>(separator))) {
+    Session session{read.name, {}};
+    for (const velmor::test::SessionStep& readStep : read.steps) {
+      Step step{readStep.kind, {}};
+      for (const std::string& field : readStep.fields) step.fields.push_back(Widen(field));
+      if (readStep.kind == "hint" || readStep.kind == "error") {
+        std::wstring behind;
+        for (const std::string& caption : readStep.behind) behind += (behind.empty() ? L"" : L",") + Widen(caption);
+        step.fields.push_back(behind);
+      }
+      session.steps.push_back(std::move(step));
     }
-    static const std::vector<std::pair<std::string, std::size_t>> kFieldCounts = {
-        {"type", 3}, {"solve", 4}, {"screen", 7}, {"hint", 3}, {"error", 3}, {"tree", 0}, {"new", 0}, {"end", 0}};
-    const auto known = std::find_if(kFieldCounts.begin(), kFieldCounts.end(), [&](const auto& k) { return k.first == kind; });
-    if (known == kFieldCounts.end() || parts.size() != known->second || sessions.empty())
-      throw std::runtime_error(Narrow(path) + ":" + std::to_string(number) + ": no step '" + kind + "' with " +
-                               std::to_string(parts.size()) + " fields");
-    Step step{kind, {}};
-    for (const std::string& part : parts) step.fields.push_back(text(part));
-    sessions.back().steps.push_back(std::move(step));
+    sessions.push_back(std::move(session));
   }
   return sessions;
 }
