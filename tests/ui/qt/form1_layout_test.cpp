@@ -243,32 +243,47 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(QAccessible::queryAccessibleInterface(LabelNamed(form, "Label9"))->text(QAccessible::Name), QStringLiteral("x1 ="));
   }
 
+  // The range the controls span: at the design density the buttons' right and the last
+  // button's bottom; scaled, the same controls' scaled bounds.
+  QSize ExpectedScrollRange() const {
+    if (!Scaled()) return QSize(489, 217);
+    const QRect right = ExpectedBounds(Row("Button1")), bottom = ExpectedBounds(Row("Button3"));
+    return QSize(right.x() + right.width(), bottom.y() + bottom.height());
+  }
+  // A window size with room for the whole range and the window's margins of the design
+  // (544 x 375 at 96 pixels per inch).
+  static QSize RoomyWindow(QSize range) { return range + QSize(55, 158); }
+
   void scrollBarsFollowTheRange() {
-    if (Scaled()) QSKIP("the scroll bar sizes are those of the design density");
-    QCOMPARE(form->ScrollRange(), QSize(489, 217));
-    form->resize(400, 300);
+    const QSize range = ExpectedScrollRange();
+    QCOMPARE(form->ScrollRange(), range);
+    // Narrower than the range, tall enough: only the horizontal bar (400 x 300 at design).
+    form->resize(range.width() - 89, range.height() + 83);
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
     QCOMPARE(form->horizontalScrollBar()->singleStep(), 8);
-    QCOMPARE(form->horizontalScrollBar()->maximum(), 489 - form->viewport()->width());
+    QCOMPARE(form->horizontalScrollBar()->maximum(), range.width() - form->viewport()->width());
 
     // Scrolling moves all controls together.
+    const QPoint button1 = ExpectedBounds(Row("Button1")).topLeft();
     form->horizontalScrollBar()->setValue(40);
-    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form->ClientArea(), QPoint()), QPoint(392, 112));
-    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form, QPoint()), QPoint(392 - 40, 112));
+    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form->ClientArea(), QPoint()), button1);
+    QCOMPARE(ButtonNamed(form, "Button1")->mapTo(form, QPoint()), button1 - QPoint(40, 0));
 
-    form->resize(544, 375);
+    form->resize(RoomyWindow(range));
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
     QVERIFY(!form->verticalScrollBar()->isVisible());
 
-    form->resize(300, 200);
+    // Smaller both ways (300 x 200 at design): both bars.
+    form->resize(range.width() * 300 / 489, range.height() * 200 / 217);
     QTRY_VERIFY(form->verticalScrollBar()->isVisible());
     QVERIFY(form->horizontalScrollBar()->isVisible());
   }
 
   void growingResultBringsAHorizontalBar() {
-    if (Scaled()) QSKIP("scaled, the controls reach past the window from the start");
-    QVERIFY(!form->horizontalScrollBar()->isVisible());
+    // Scaled, the controls reach past the window of the design from the start.
+    form->resize(RoomyWindow(ExpectedScrollRange()));
+    QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
     LabelNamed(form, "Label15")->SetCaption(std::string(120, 'x'));
     QCOMPARE(form->ScrollRange().width(), LabelNamed(form, "Label15")->x() + LabelNamed(form, "Label15")->width());
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
