@@ -8,7 +8,7 @@
 #
 #   bash tests/ui/win32/ci.sh [BUILD_DIR]   (default: build-windows, configured here if new)
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${1:-build-windows}
 
 bash scripts/install-deps --windows

@@ -9,12 +9,12 @@
 #   tests/ui/win32/run_sessions.sh WINE_RUNNER WINE_PREFIX DRIVER_EXE VELMOR_EXE
 #
 # WINE_RUNNER is the build's wrapper (cmake/toolchains/x86_64-w64-mingw32-wine.sh), which
-# makes WINE_PREFIX on first use. Exit code 0 when everything passed in both locales; 77 when
-# the desktop's tools are missing.
+# makes WINE_PREFIX on first use. Exit code 0 when everything passed in both locales; 1 when
+# anything failed or a tool of the desktop is missing.
 set -euo pipefail
 runner=$1 prefix=$2 driver=$3 velmor=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-sessions=$here/../desktop/sessions.tsv
+sessions=$here/../../desktop/sessions.tsv
 
 # Wine sees the Unix root as drive Z:.
 windows_path() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
