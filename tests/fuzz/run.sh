@@ -13,7 +13,10 @@ repo=$(cd "$fuzz_dir/../.." && pwd)
 build=${1:-$repo/build-fuzz}
 seconds=${2:-20}
 
-CXX=${CXX:-clang++} cmake -S "$fuzz_dir/project" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# In CI (CI=true) a warning fails the build.
+warnings=
+if [ "${CI:-}" = true ]; then warnings=-DCMAKE_COMPILE_WARNING_AS_ERROR=ON; fi
+CXX=${CXX:-clang++} cmake -S "$fuzz_dir/project" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo $warnings
 cmake --build "$build" -j2
 
 status=0
@@ -23,7 +26,8 @@ for target in $targets; do
   corpus="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
-  cp "$fuzz_dir/corpus/$target/"* "$corpus/" 2>/dev/null || true
+  # Every target has its seed corpus (the normal build replays it): a missing one fails.
+  cp "$fuzz_dir/corpus/$target/"* "$corpus/"
   case $target in
     str_to_float) max_len=4200 ;;   # past the 4061-character message limit
     format_float) max_len=11 ;;     # ten bytes of a pattern and one for the separator

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2027 The Velmor developers
+// SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // os::FindByte against a plain search: every range of a text longer than two 16-byte blocks,
 // so that the byte sought sits at each place of a block, in the tail after the last whole

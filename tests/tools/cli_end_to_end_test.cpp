@@ -202,7 +202,7 @@ class GermanLocale {
 // A German locale gives ",".
 TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
   const GermanLocale locale;
-  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  ASSERT_TRUE(locale.built()) << "localedef cannot compile the German locale (Debian package locales)";
   const std::vector<std::string> german = locale.Environment();
   ExpectSuccess(RunCli({"read"}, "1,5\n1.5\n", german),
                 "ok\t3fffc000000000000000\nerror\t'1.5' ist kein gültiger Fließkommawert.\n");
@@ -215,7 +215,7 @@ TEST(CliEndToEnd, SeparatorFromAGermanLocale) {
 // The C library's German reasons keep their umlauts: the character set is the user's too.
 TEST(CliEndToEnd, SystemMessagesInTheUsersLanguageAndCharacterSet) {
   const GermanLocale locale;
-  if (!locale.built()) GTEST_SKIP() << "no German locale definition to compile (Debian package locales)";
+  ASSERT_TRUE(locale.built()) << "localedef cannot compile the German locale (Debian package locales)";
   const struct {
     const char* command;  // run by sh, with the tool as $0
     std::string err;
@@ -236,11 +236,9 @@ TEST(CliEndToEnd, SystemMessagesInTheUsersLanguageAndCharacterSet) {
 }
 
 // A line of 200 MB is answered as its short equivalent is, in memory that does not grow
-// with it, and the lines after it are answered too.
+// with it, and the lines after it are answered too. Under a sanitizer its shadow memory is
+// counted with the tool's: the sanitizer run leaves this test out by its label memory_bound.
 TEST(CliEndToEnd, LongLineInBoundedMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's shadow memory hides the tool's own";
-#endif
   const std::string inPath = TempPath("long"), outPath = TempPath("long_out"), errPath = TempPath("long_err");
   {
     std::FILE* file = std::fopen(inPath.c_str(), "wb");

@@ -10,14 +10,15 @@
 #
 #   tests/ui/win32/msi_test.sh MSI DRIVER_EXE PREFIX
 #
-# PREFIX is removed and made anew. Exit code 0 when all held; 77 when wine, Xvfb or openbox is
-# not installed.
+# PREFIX is removed and made anew. Exit code 0 when all held; 1 when anything failed or wine, wixl
+# (no installer was made), Xvfb or openbox is not installed.
 set -euo pipefail
-msi=$(realpath "$1") driver=$(realpath "$2") prefix=$(realpath -m "$3")
+msi=$(realpath -m "$1") driver=$(realpath "$2") prefix=$(realpath -m "$3")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # velmor-<version>-x64.msi
 version=$(basename "$msi" | sed -n 's/^velmor-\(.*\)-x64\.msi$/\1/p')
-command -v wine >/dev/null || { echo "SKIPPED: wine is not installed"; exit 77; }
+command -v wine >/dev/null || { echo "FAIL  wine is not installed (bash scripts/install-deps --windows)" >&2; exit 1; }
+[ -f "$msi" ] || { echo "FAIL  no installer $msi: wixl is not installed (bash scripts/install-deps --windows)" >&2; exit 1; }
 
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 failures=0

@@ -7,10 +7,10 @@
 #
 #   tests/ui/win32/on_desktop.sh COMMAND [ARGUMENT...]
 #
-# Exit code: the command's; 77 when Xvfb or openbox is not installed.
+# Exit code: the command's; 1 when Xvfb or openbox is not installed.
 set -euo pipefail
 for tool in Xvfb openbox; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null || { echo "FAIL  $tool is not installed (bash scripts/install-deps --windows)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
