@@ -43,9 +43,12 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # that mention it.
 traces() {
   (cd "$drive" && find . -iname '*velmor*' | sort)
+  # A registry that cannot be read would show no trace: it fails the test instead.
   for hive in HKLM HKCU; do
-    wine reg export "$hive" "$work/$hive.reg" /y >/dev/null 2>&1 || true
-    iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" 2>/dev/null | grep -i 'velmor' | sort || true
+    wine reg export "$hive" "$work/$hive.reg" /y >/dev/null 2>&1 && [ -s "$work/$hive.reg" ] ||
+      { echo "FAIL  wine reg export $hive" >&2; return 1; }
+    iconv -f UTF-16LE -t UTF-8 "$work/$hive.reg" >"$work/$hive.txt" || { echo "FAIL  $hive.reg is no UTF-16" >&2; return 1; }
+    grep -i 'velmor' "$work/$hive.txt" | sort || true  # none: no trace in this hive
   done
 }
 
