@@ -12,6 +12,7 @@
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
+#include "tools/encoded_input.h"
 #include "core/texts.h"
 #include "tools/escape.h"
 
@@ -104,7 +105,8 @@ int AnswerInputs(const CliOptions& options, const os::StandardFiles& files, cons
   static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
-  LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
+  // Each input is read through an EncodedInput, which hands on UTF-16 text as UTF-8.
+  LineStream stream(files.output, kDefaultBlockSize, FileCalls{EncodedInput::Read, calls.write}, longLines);
   const std::optional<os::FileIdentity> regularOutput = os::RegularFileIdentity(files.output);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
@@ -135,7 +137,8 @@ int AnswerInputs(const CliOptions& options, const os::StandardFiles& files, cons
     }
     StreamStatus status;
     try {
-      status = stream.ReadLines(file, handleLine);
+      EncodedInput text(file, calls.read);
+      status = stream.ReadLines(text.AsFile(), handleLine);
     } catch (const std::bad_alloc&) {
       // Memory per line is bounded, so this is memory that cannot be had at all: this file
       // fails, and the next one may still be read.
