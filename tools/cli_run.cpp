@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cli_run.h"
 
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/utf8.h"
@@ -202,7 +204,18 @@ int RunCli(std::span<const std::string_view> arguments, const os::StandardFiles&
   }
 
   // The same start as the window's: the decimal symbol, read once here and passed on.
-  const CliOptions& options = parsed.options;
+  CliOptions options = parsed.options;
+  // Windows programs expand the wildcards of their file operands themselves.
+  std::vector<std::string> inputs;
+  for (const std::string& operand : options.files) {
+    if (operand == kStandardInput) {
+      inputs.push_back(operand);
+    } else {
+      std::vector<std::string> expanded = os::ExpandFileOperand(operand);
+      inputs.insert(inputs.end(), std::make_move_iterator(expanded.begin()), std::make_move_iterator(expanded.end()));
+    }
+  }
+  options.files = std::move(inputs);
   char separator;
   if (options.separator) {
     separator = *options.separator;
