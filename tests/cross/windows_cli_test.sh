@@ -159,27 +159,27 @@ if grep -qiE 'not|broken|closed' err.txt; then
 fi
 
 # Typed at the console (a terminal, which wine makes the program's console): read as
-# UTF-16, so an "ä" typed in a German console arrives whole; Ctrl+Z then Enter ends the
-# input with what the line held before it.
+# UTF-16, so an "ä" arrives whole whatever the console's code page (850 in a German
+# console); Ctrl+Z then Enter ends the input, after what the line held before it.
 if command -v script >/dev/null; then
-  typed() {  # typed LOCALE: types two lines and a Ctrl+Z into velmor-cli.exe read
-    (sleep 2; printf '\xC3\xA4pfel\r'; sleep 2; printf '1,5\r'; sleep 2; printf '2,5\x1a\r'; sleep 8) |
+  typed() {  # typed LOCALE: types two lines and a third ended by Ctrl+Z into velmor-cli.exe read
+    (sleep 2; printf '\xC3\xA4pfel\r'; sleep 2; printf '2\r'; sleep 2; printf '3\x1a\r'; sleep 8) |
       as_user "$1" timeout 40 script -qec "stty -isig; $(printf '%q' "$cli") read; echo \"exit code \$?\"" /dev/null |
       tr -d '\r' | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' | tr -s ' \t' '  '
   }
   # (The console shows a TAB as spaces up to the next column: fields are compared with one
   # space between them.)
-  if [ -n "$german" ]; then
-    console=$(typed de_DE.UTF-8 || true)  # (a program that does not end is ended by timeout)
+  for locale in C.UTF-8 ${german:+de_DE.UTF-8}; do
+    console=$(typed "$locale" || true)  # (a program that does not end is ended by timeout)
     case "$console" in
       *"error '"$'\xC3\xA4'"pfel' ist kein g"$'\xC3\xBC'"ltiger Flie"$'\xC3\x9F'"kommawert."*) ;;
-      *) check "console: the typed umlaut arrives whole" "error 'äpfel' ist kein gültiger Fließkommawert." "$console" ;;
+      *) check "console under $locale: the typed umlaut arrives whole" "error 'äpfel' ist kein gültiger Fließkommawert." "$console" ;;
     esac
     case "$console" in
-      *"ok 3fffc000000000000000"*"ok 4000a000000000000000"*"exit code 0"*) ;;
-      *) check "console: lines answered, Ctrl+Z ends the input" "ok 1,5 ... ok 2,5 ... exit code 0" "$console" ;;
+      *"ok 40008000000000000000"*"ok 4000c000000000000000"*"exit code 0"*) ;;
+      *) check "console under $locale: lines answered, Ctrl+Z ends the input" "ok 2 ... ok 3 ... exit code 0" "$console" ;;
     esac
-  fi
+  done
 else
   check "console test needs script (Debian package bsdutils)" "script" ""
 fi
