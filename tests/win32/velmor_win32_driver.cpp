@@ -15,8 +15,9 @@
 // DECIMAL_SYMBOL is what the locale the driver runs in must give ("," under German
 // settings); velmor.exe inherits that locale. --start-and-end only starts the program, sees
 // its window "Quadratische Gleichung" shown and ends it by "Ende" (for an installed copy).
-// --layout checks the layout alone, at whatever pixels per inch the screen has, and that no
-// text is clipped: the run at 120 and 144 pixels per inch.
+// --layout checks the layout alone, at whatever pixels per inch the screen has: every control
+// inside the client area, no text clipped, the boxes in proportion (the runs at 96, 120, 144
+// and 192 pixels per inch).
 // Exit code 0 when everything passed.
 #include <windows.h>
 
@@ -452,23 +453,45 @@ Measured Measure(HFONT font, const std::wstring& text) {
 // measures as the window takes them: the window font scaled by the screen's pixels per inch,
 // every edge scaled by the text height of "0" over 13 when that differs, edits as high as
 // their font's line plus 8, labels as large as their text.
+int ScreenPixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return pixelsPerInch;
+}
+
+// The height of "0" in the window font at the screen's pixels per inch: the layout's ratio
+// is this over 13.
+int WindowTextHeight() {
+  const HFONT windowFont = LayoutFont(MulDiv(11, ScreenPixelsPerInch(), kDesignPixelsPerInch), false);
+  const int textHeight = Measure(windowFont, L"0").text.cy;
+  DeleteObject(windowFont);
+  return textHeight;
+}
+
 void CheckLayout(const Program& program) {
+  const int pixelsPerInch = ScreenPixelsPerInch();
+  const HFONT windowFont = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
+  const int textHeight = Measure(windowFont, L"0").text.cy;
+  auto scale = [&](int v) { return textHeight == kDesignTextHeight ? v : MulDiv(v, textHeight, kDesignTextHeight); };
+
+  // The window grows whole with the density: position and size by pixels per inch / 96,
+  // then moved (not resized) into the work area where it would reach past it.
   RECT outer;
   GetWindowRect(program.Main(), &outer);
   const auto& o = velmor::form1_layout::kOuterBounds;
-  const RECT expectedOuter{o.left, o.top, o.left + o.width, o.top + o.height};
+  auto grow = [&](int v) { return MulDiv(v, pixelsPerInch, kDesignPixelsPerInch); };
+  const int width = grow(o.width), height = grow(o.height);
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int left = std::max<int>(work.left, std::min<int>(grow(o.left), work.right - width));
+  const int top = std::max<int>(work.top, std::min<int>(grow(o.top), work.bottom - height));
+  const RECT expectedOuter{left, top, left + width, top + height};
   if (!EqualRect(&outer, &expectedOuter))
     throw StepFailure("outer bounds " + Describe(outer) + ", expected " + Describe(expectedOuter));
   wchar_t title[64] = L"";
   GetWindowTextW(program.Main(), title, 64);
   if (Narrow(title) != velmor::form1_layout::kTitle) throw StepFailure("title " + Show(title));
-
-  HDC dc = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  const HFONT windowFont = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
-  const int textHeight = Measure(windowFont, L"0").text.cy;
-  auto scale = [&](int v) { return textHeight == kDesignTextHeight ? v : MulDiv(v, textHeight, kDesignTextHeight); };
 
   std::string failures;
   // A control that took the focus is scrolled into view: every control then lies moved by
@@ -808,11 +831,80 @@ void CheckStartsAndEnds(const std::wstring& path) {
     throw StepFailure("exit code " + std::to_string(code) + " after 'Ende', expected 0");
 }
 
-// The layout at the screen's pixels per inch, and nothing clipped: each button's caption and
-// each field's line fit inside them, and the results written fit their labels.
+// Every child of `window` lies inside its client area, and no scroll bar is shown: a person
+// reaches everything without scrolling.
+void CheckInsideClient(HWND window, const std::string& what, std::string& failures) {
+  RECT client;
+  GetClientRect(window, &client);
+  for (HWND child : ChildrenOf(window)) {
+    if (!IsWindowVisible(child)) continue;
+    const RECT r = ClientRectOf(child);
+    if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom)
+      failures += " " + what + ": " + Narrow(ClassOf(child)) + " " + Show(TextOf(child)) + " at " + Describe(r) +
+                  " outside the client area " + Describe(client) + ";";
+  }
+  if (GetWindowLongPtrW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL))
+    failures += " " + what + " shows a scroll bar;";
+}
+
+// A box at this density: everything inside it, its text whole in its control, the caption
+// whole on its button, and its font, button and icon grown with the window's font.
+void CheckBoxInProportion(HWND box, int windowTextHeight, std::string& failures) {
+  const std::string what = Narrow(ClassOf(box));
+  CheckInsideClient(box, what, failures);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  // The message font and the window font follow the same density: their heights stay
+  // within a third of each other at every scale (both are 13 pixels high at 96 dpi).
+  if (tm.tmHeight * 4 < windowTextHeight * 3 || tm.tmHeight * 3 > windowTextHeight * 4)
+    failures += " " + what + ": message font " + std::to_string(tm.tmHeight) + " pixels high beside the window's " +
+                std::to_string(windowTextHeight) + ";";
+  for (HWND child : ChildrenOf(box)) {
+    const std::wstring kind = ClassOf(child);
+    const RECT r = ClientRectOf(child);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const std::wstring text = TextOf(child);
+    if (kind == L"Button") {
+      SIZE caption{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &caption);
+      if (caption.cx + 6 > w || tm.tmHeight + 4 > h || h > 3 * tm.tmHeight)
+        failures += " " + what + ": button " + std::to_string(w) + "x" + std::to_string(h) + " for a caption " +
+                    std::to_string(caption.cx) + "x" + std::to_string(tm.tmHeight) + ";";
+    } else if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && kind == L"Static") {
+      // The system's icon size at this density: 32 pixels at 96 dpi, more on a denser screen.
+      const int wanted = MulDiv(32, ScreenPixelsPerInch(), kDesignPixelsPerInch);
+      if (w < wanted * 9 / 10 || h < wanted * 9 / 10)
+        failures += " " + what + ": icon " + std::to_string(w) + "x" + std::to_string(h) + ", expected about " +
+                    std::to_string(wanted) + ";";
+    } else {
+      RECT needed{0, 0, w, 0};
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+      if (needed.right > w || needed.bottom > h)
+        failures += " " + what + ": text " + Show(text) + " needs " + std::to_string(needed.right) + "x" +
+                    std::to_string(needed.bottom) + ", has " + std::to_string(w) + "x" + std::to_string(h) + ";";
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+}
+
+// The layout at the screen's pixels per inch, and nothing clipped: every control inside the
+// client area, each button's caption and each field's line inside them, the results written
+// inside their labels, and both boxes in proportion.
 void CheckScaledLayout(const std::wstring& path) {
   Program program(path);
   CheckLayout(program);
+  std::string outside;
+  CheckInsideClient(program.Main(), "the window at start", outside);
+  if (!outside.empty()) throw StepFailure(outside);
   SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
   SendMessageW(program.Control("Edit2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-3"));
   SendMessageW(program.Control("Edit3"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
@@ -824,10 +916,7 @@ void CheckScaledLayout(const std::wstring& path) {
   for (HWND child : ChildrenOf(program.Main())) {
     if (ClassOf(child) != L"Button") continue;
     // Measured in the font the layout names at this density.
-    HDC dc = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    const HFONT own = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
+    const HFONT own = LayoutFont(MulDiv(11, ScreenPixelsPerInch(), kDesignPixelsPerInch), false);
     const SIZE text = Measure(own, TextOf(child)).text;
     DeleteObject(own);
     RECT r;
@@ -837,6 +926,17 @@ void CheckScaledLayout(const std::wstring& path) {
       failures += " button " + Show(TextOf(child)) + " (" + std::to_string(text.cx) + "x" + std::to_string(text.cy) +
                   " in " + std::to_string(r.right) + "x" + std::to_string(r.bottom) + ");";
   }
+  CheckInsideClient(program.Main(), "the window with results", failures);
+  const int windowTextHeight = WindowTextHeight();
+  // The hint box (a zero a), then the error box (the mark "Fehler" it leaves is no number).
+  SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0"));
+  for (const wchar_t* kind : {kHintClass, kErrorClass}) {
+    PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
+    const Box box = WaitForBox(program);
+    if (box.kind != kind) throw StepFailure("expected a " + Narrow(kind) + "; screen: " + program.DescribeScreen());
+    CheckBoxInProportion(box.handle, windowTextHeight, failures);
+    CloseBox(program, box, "OK");
+  }
   if (!failures.empty()) throw StepFailure("clipped:" + failures);
   PostMessageW(program.Button(L"Ende"), BM_CLICK, 0, 0);
   if (const DWORD code = program.WaitForEnd(); code != 0) throw StepFailure("exit code " + std::to_string(code));
@@ -844,12 +944,11 @@ void CheckScaledLayout(const std::wstring& path) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"--layout") {
-    HDC dc = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    const int pixelsPerInch = ScreenPixelsPerInch();
     try {
       CheckScaledLayout(argv[2]);
-      std::printf("ok    layout at %d pixels per inch, nothing clipped\n", pixelsPerInch);
+      std::printf("ok    layout at %d pixels per inch (text height %d), everything inside, nothing clipped\n",
+                  pixelsPerInch, WindowTextHeight());
       return 0;
     } catch (const std::exception& failure) {
       std::printf("FAIL  layout at %d pixels per inch: %s\n", pixelsPerInch, failure.what());

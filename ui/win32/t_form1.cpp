@@ -64,7 +64,13 @@ TForm1::~TForm1() {
 
 void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, Widen(title).c_str()); }
 
-void TForm1::SetOuterBounds(const Rect& bounds) {
+void TForm1::SetOuterBounds(const Rect& design) {
+  // The program is aware of the system's pixels per inch (its manifest), so the system does
+  // not enlarge it: on a scaled screen the window grows itself by the density's ratio, as
+  // the system enlarges a window unaware of the density, and keeps its controls in view, but
+  // drawn sharp at the screen's own density. (Unaware, it would be enlarged as a bitmap, its
+  // icons and lines blurred, and under wine not at all.)
+  const Rect bounds = ScaleOuterBounds(design, measuring_.PixelsPerInch());
   // Kept on the screen: moved, never resized, into the work area of its monitor.
   const RECT wanted = ToRECT(bounds);
   MONITORINFO monitor{};

@@ -32,7 +32,8 @@ class TForm1 : public platform::Form {
 
   // platform::Form
   void SetTitle(std::string_view title) override;
-  void SetOuterBounds(const Rect& bounds) override;
+  // `design` scaled by the layout's ratio (ScaleOuterBounds), kept on the screen.
+  void SetOuterBounds(const Rect& design) override;
   void SetFont(const FontSpec& font) override;
   platform::Label& CreateLabel(const platform::ControlSpec& planned) override;
   platform::Edit& CreateEdit(const platform::ControlSpec& planned) override;
