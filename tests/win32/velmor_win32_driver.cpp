@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -769,11 +770,52 @@ std::vector<std::wstring> Captions(const std::wstring& list) {
   return captions;
 }
 
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return L"(the clipboard cannot be opened)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+  }
+  CloseClipboard();
+}
+
+// Ctrl+C in the box, pressed as keys, copies the block a Windows message box copies: its
+// caption, its text and its button between lines of dashes, and the box stays open.
+void CheckBoxCopy(const Program& program, const Box& box) {
+  const std::wstring rule = L"---------------------------\r\n";
+  std::wstring text;
+  for (wchar_t c : box.text) text += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+  const std::wstring expected = rule + box.caption + L"\r\n" + rule + text + L"\r\n" + rule + L"OK   \r\n" + rule;
+  SetClipboardText(L"before");
+  SetForegroundWindow(box.handle);
+  WaitFor([&] { return GetForegroundWindow() == box.handle; }, [] { return std::string("the box is not in front"); });
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == expected; },
+          [&] { return "Ctrl+C in the box copied " + Show(ClipboardText()) + ", expected " + Show(expected); });
+  if (program.OpenBoxes().size() != 1) throw StepFailure("Ctrl+C closed the box");
+}
+
 void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
   const Box box = WaitForBox(program);
   CheckBox(box, kind, step.fields[0]);
   if (kind == std::wstring(kHintClass)) CheckHintBoxGeometry(box);
+  CheckBoxCopy(program, box);
   if (IsWindowEnabled(program.Main())) throw StepFailure("the main window takes input while the box is up");
   for (const std::wstring& caption : Captions(step.fields[2])) {
     PressAndSettle(program.Button(caption));

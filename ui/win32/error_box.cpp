@@ -10,8 +10,9 @@
 #include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_controls.h"
-#include "ui/win32/wide_text.h"
+#include "os/windows/wide_text.h"
 #include "ui/win32/win32_platform.h"
+#include "ui/win32/window_procedure.h"
 
 namespace velmor::win32 {
 namespace {
@@ -22,8 +23,6 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 // The text is a read-only field on the box's background: it wraps inside a word too long for
 // a line, and its text can be selected and copied.
 constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_LEFT;
-
-bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // A multi-line field shows "\r\n" as a line break.
 std::wstring WithFieldLineBreaks(const std::wstring& text) {
@@ -38,7 +37,7 @@ std::wstring WithFieldLineBreaks(const std::wstring& text) {
 }  // namespace
 
 TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner) : text_(text) {
-  RegisterBoxClass(kErrorBoxClass, BoxWindowProc<TErrorBox>);
+  RegisterBoxClass(kErrorBoxClass);
   font_ = CreateMessageFont();
   const Win32BoxMeasuring measuring(font_);
   const Size run = measuring.TextExtent(kAverageRun);
@@ -52,7 +51,7 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   const int iconWidth = GetSystemMetrics(SM_CXICON), iconHeight = GetSystemMetrics(SM_CYICON);
 
   handle_ = CreateWindowExW(kExtendedStyle, kErrorBoxClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner, nullptr,
-                            GetModuleHandleW(nullptr), this);
+                            GetModuleHandleW(nullptr), static_cast<TBox*>(this));
   icon_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, iconWidth, iconHeight, handle_,
                           nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(icon_, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
@@ -62,7 +61,7 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   SendMessageW(message_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(message_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowTextW(message_, WithFieldLineBreaks(text).c_str());
-  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
+  ok_ = CreateWindowExW(0, WC_BUTTONW, os::Wide(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
                         buttonWidth, buttonHeight, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
                         GetModuleHandleW(nullptr), nullptr);
   SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -121,12 +120,7 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   SetWindowPos(handle_, nullptr, work.left + (work.right - work.left - outerWidth) / 2,
                work.top + (work.bottom - work.top - outerHeight) / 2, outerWidth, outerHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
-    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
-  }
+  TrimSystemMenu();
 }
 
 TErrorBox::~TErrorBox() {
@@ -141,19 +135,16 @@ int TErrorBox::TextHeightAt(int width) {
 }
 
 int TErrorBox::ShowModal() {
-  const int result = ShowModalBox(handle_, ok_, result_, HandleKey);
+  // The error sound of the system's message boxes, as the box appears.
+  MessageBeep(MB_ICONHAND);
+  const int result = ShowModalBox(handle_, ok_, result_, text_, HandleKey);
   handle_ = nullptr;
   return result;
 }
 
 bool TErrorBox::HandleKey(HWND box, const MSG& message) {
-  auto* errorBox = reinterpret_cast<TErrorBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+  auto* errorBox = static_cast<TErrorBox*>(reinterpret_cast<TBox*>(GetWindowLongPtrW(box, GWLP_USERDATA)));
   if (!errorBox || message.message != WM_KEYDOWN) return false;
-  // Ctrl+C copies the message, as the system's message boxes do.
-  if (message.wParam == 'C' && KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) {
-    CopyToClipboard(box, errorBox->text_);
-    return true;
-  }
   // A text that scrolls scrolls by page from the keyboard; OK keeps the focus.
   if (message.wParam == VK_NEXT || message.wParam == VK_PRIOR) {
     SendMessageW(errorBox->message_, WM_VSCROLL, message.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0);
@@ -162,10 +153,5 @@ bool TErrorBox::HandleKey(HWND box, const MSG& message) {
   return false;
 }
 
-
-void ShowErrorBox(const std::wstring& caption, const std::wstring& text) {
-  TErrorBox box(caption, text, BoxOwner());
-  box.ShowModal();
-}
 
 }  // namespace velmor::win32

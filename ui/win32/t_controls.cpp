@@ -8,7 +8,7 @@
 #include "ui/layout_rules.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_form1.h"
-#include "ui/win32/wide_text.h"
+#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 namespace {
@@ -81,7 +81,7 @@ std::string TLabel::Caption() const { return caption_; }
 void TLabel::SetCaption(std::string_view caption) {
   if (caption == caption_) return;
   caption_ = caption;
-  SetWindowTextW(handle_, Widen(caption_).c_str());
+  SetWindowTextW(handle_, os::Wide(caption_).c_str());
   // The label sizes itself to its text; its left edge stays.
   const Size extent = LabelExtent(measuring_, font_, caption_);
   SetBounds(Rect{bounds_.left, bounds_.top, extent.width, extent.height});
@@ -90,7 +90,7 @@ void TLabel::SetCaption(std::string_view caption) {
 bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_CONTEXTMENU && copyable_ && !caption_.empty()) {
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kCopyCommand, Widen(window_texts::kCopy).c_str());
+    AppendMenuW(menu, MF_STRING, kCopyCommand, os::Wide(window_texts::kCopy).c_str());
     POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (at.x == -1 && at.y == -1) {
       at = POINT{0, 0};
@@ -99,7 +99,7 @@ bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0,
                                        handle_, nullptr);
     DestroyMenu(menu);
-    if (chosen == kCopyCommand) CopyToClipboard(handle_, Widen(caption_));
+    if (chosen == kCopyCommand) CopyToClipboard(handle_, os::Wide(caption_));
     result = 0;
     return true;
   }
@@ -112,9 +112,9 @@ TEdit::TEdit(TForm1& form, int id)
   SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);
 }
 
-std::string TEdit::Text() const { return Narrow(WindowText(handle_)); }
+std::string TEdit::Text() const { return os::Utf8(WindowText(handle_)); }
 
-void TEdit::SetText(std::string_view text) { SetWindowTextW(handle_, Widen(text).c_str()); }
+void TEdit::SetText(std::string_view text) { SetWindowTextW(handle_, os::Wide(text).c_str()); }
 
 void TEdit::SelectAll() { SendMessageW(handle_, EM_SETSEL, 0, -1); }
 
@@ -133,7 +133,7 @@ TButton::TButton(TForm1& form, int id, std::function<void()> click)
 void TButton::SetCaption(std::string_view caption) {
   // No access keys: an "&" is shown as it is.
   std::wstring escaped;
-  for (wchar_t c : Widen(caption)) {
+  for (wchar_t c : os::Wide(caption)) {
     if (c == L'&') escaped += L'&';
     escaped += c;
   }

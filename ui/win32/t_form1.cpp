@@ -11,14 +11,13 @@
 #include "ui/layout_rules.h"
 #include "ui/screen_placement.h"
 #include "ui/win32/t_application.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_procedure.h"
+#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TForm1";
-
-bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // The id of the control made for `planned`: its row in the layout table, counted from 1.
 int ControlId(const platform::ControlSpec& planned) {
@@ -32,7 +31,7 @@ TForm1::TForm1(HWND owner, platform::Program& program) : logic_(program) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = WindowProcedure<TForm1>;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
     windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
@@ -62,7 +61,7 @@ TForm1::~TForm1() {
   controls_.clear();
 }
 
-void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, Widen(title).c_str()); }
+void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, os::Wide(title).c_str()); }
 
 void TForm1::SetOuterBounds(const Rect& design) {
   // The program is aware of the system's pixels per inch (its manifest), so the system does
@@ -291,28 +290,6 @@ void TForm1::ScrollIntoView(const TControl& control) {
   if (b.Bottom() > y + client.bottom) y = b.Bottom() - client.bottom;
   if (b.top < y) y = b.top;
   ScrollTo(std::max(0, x), std::max(0, y));
-}
-
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!form || form->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool done = false;
-  // The message guard: a failure ends the handling of this one message and is shown.
-  GuardMessage([&] {
-    result = form->HandleMessage(message, wParam, lParam);
-    done = true;
-  });
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    form->handle_ = nullptr;
-  }
-  return done ? result : 0;
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -56,7 +56,8 @@ class TForm1 : public platform::Form {
   void ControlFocused(TControl& control);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename Owner>
+  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   template <typename Control>
   Control& Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& planned);
