@@ -810,12 +810,27 @@ void CheckBoxCopy(const Program& program, const Box& box) {
   if (program.OpenBoxes().size() != 1) throw StepFailure("Ctrl+C closed the box");
 }
 
+// The box is a dialog for the system and so for assistive technology: a window of a class made
+// from the system's dialog class (its room for the dialog manager's data), which answers the
+// dialog manager's question for its default button with OK. (Windows then names its class
+// "#32770" to accessibility; wine names the class as registered.)
+void CheckBoxIsDialog(const Box& box) {
+  if (GetClassLongPtrW(box.handle, GCL_CBWNDEXTRA) < DLGWINDOWEXTRA)
+    throw StepFailure("the box's class is not made from the dialog class: " +
+                      std::to_string(GetClassLongPtrW(box.handle, GCL_CBWNDEXTRA)) + " bytes of window data");
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(box.handle, DM_GETDEFID, 0, 0, SMTO_NORMAL, 5000, &answer);
+  if (HIWORD(answer) != DC_HASDEFID || LOWORD(answer) != IDOK)
+    throw StepFailure("the box does not answer as a dialog with the default button OK: " + std::to_string(answer));
+}
+
 void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
   const Box box = WaitForBox(program);
   CheckBox(box, kind, step.fields[0]);
   if (kind == std::wstring(kHintClass)) CheckHintBoxGeometry(box);
   CheckBoxCopy(program, box);
+  CheckBoxIsDialog(box);
   if (IsWindowEnabled(program.Main())) throw StepFailure("the main window takes input while the box is up");
   for (const std::wstring& caption : Captions(step.fields[2])) {
     PressAndSettle(program.Button(caption));

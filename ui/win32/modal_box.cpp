@@ -16,6 +16,9 @@
 namespace velmor::win32 {
 namespace {
 
+// The system dialog class's own window procedure, which every box passes on to.
+WNDPROC dialogProcedure = nullptr;
+
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
   if (IsWindowVisible(window) && IsWindowEnabled(window))
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
@@ -45,10 +48,23 @@ void RegisterBoxClass(const wchar_t* name) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass)) return;
+  // A class made from the system's dialog class, whose own procedure handles what the box's
+  // does not: the system, and assistive technology with it, takes the box for a dialog
+  // (RealGetWindowClass names the dialog class), whose static texts a screen reader reads
+  // when it appears, as with the system's message boxes.
   windowClass = WNDCLASSEXW{};
   windowClass.cbSize = sizeof windowClass;
+  if (GetClassInfoExW(nullptr, WC_DIALOG, &windowClass)) {
+    dialogProcedure = windowClass.lpfnWndProc;
+  } else {
+    windowClass = WNDCLASSEXW{};
+    windowClass.cbSize = sizeof windowClass;
+  }
+  windowClass.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
   windowClass.lpfnWndProc = WindowProcedure<TBox>;
   windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = nullptr;
+  windowClass.hIconSm = nullptr;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = name;
@@ -71,7 +87,8 @@ LRESULT TBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(handle_, message, wParam, lParam);
+  return dialogProcedure ? CallWindowProcW(dialogProcedure, handle_, message, wParam, lParam)
+                         : DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 namespace {

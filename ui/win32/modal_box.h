@@ -44,8 +44,8 @@ class TBox {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 };
 
-// Registers (once) the window class `name` for a box, drawn in the button face colour,
-// without icon.
+// Registers (once) the window class `name` for a box: the system's dialog class with the
+// box's own window procedure, drawn in the button face colour, without icon.
 void RegisterBoxClass(const wchar_t* name);
 
 // Shows `box` modally: the mouse capture is cancelled, every visible and enabled top-level
