@@ -5,12 +5,12 @@
 #include "core/exceptions.h"
 #include "core/texts.h"
 #include "os/system.h"
+#include "os/windows/wide_text.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
 #include "ui/win32/t_form1.h"
 #include "ui/win32/window_procedure.h"
-#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 
@@ -23,17 +23,12 @@ constexpr wchar_t kApplicationClass[] = L"TApplication";
 }  // namespace
 
 std::wstring ProgramTitle() {
-  // The system's own path of the program, through the seam that caps its length.
-  const std::wstring path = os::Wide(os::ExecutablePath());
-  // wchar_t is one UTF-16 code unit on Windows.
-  const std::u16string title = ApplicationTitleFromPath(
-      std::u16string_view(reinterpret_cast<const char16_t*>(path.data()), path.size()), u"\\",
-      [](std::u16string_view text) {
-        std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-        if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-        return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
-      });
-  return std::wstring(reinterpret_cast<const wchar_t*>(title.data()), title.size());
+  return os::Wide(TitleOfRunningProgram([](std::u16string_view text) {
+    // wchar_t is one UTF-16 code unit on Windows.
+    std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
+  }));
 }
 
 HICON ProgramIcon(int metricX, int metricY) {

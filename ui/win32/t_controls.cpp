@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "ui/layout_rules.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_form1.h"
-#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 namespace {

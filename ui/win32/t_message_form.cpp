@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_application.h"
-#include "os/windows/wide_text.h"
 #include "ui/win32/win32_platform.h"
 
 namespace velmor::win32 {

@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_message_form.h"
-#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 
