@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
@@ -824,6 +825,24 @@ void CheckBoxIsDialog(const Box& box) {
     throw StepFailure("the box does not answer as a dialog with the default button OK: " + std::to_string(answer));
 }
 
+// A short error text as the system's message boxes show it: a static text, which assistive
+// technology reads as the dialog's text, centred on the icon's height when lower than it.
+void CheckShortErrorText(const Box& box) {
+  HWND icon = nullptr, text = nullptr;
+  for (HWND child : ChildrenOf(box.handle)) {
+    if (ClassOf(child) == L"Button") continue;
+    if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      icon = child;
+    else
+      text = child;
+  }
+  if (!icon || !text) throw StepFailure("the error box lacks its icon or its text");
+  if (ClassOf(text) != L"Static") throw StepFailure("the short error text is a " + Narrow(ClassOf(text)) + ", not a static text");
+  const RECT i = ClientRectOf(icon), t = ClientRectOf(text);
+  if (t.bottom - t.top < i.bottom - i.top && std::abs((t.top + t.bottom) - (i.top + i.bottom)) > 1)
+    throw StepFailure("the error text " + Describe(t) + " is not centred on the icon " + Describe(i));
+}
+
 void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
   const Box box = WaitForBox(program);
@@ -831,6 +850,7 @@ void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   if (kind == std::wstring(kHintClass)) CheckHintBoxGeometry(box);
   CheckBoxCopy(program, box);
   CheckBoxIsDialog(box);
+  if (kind == std::wstring(kErrorClass)) CheckShortErrorText(box);
   if (IsWindowEnabled(program.Main())) throw StepFailure("the main window takes input while the box is up");
   for (const std::wstring& caption : Captions(step.fields[2])) {
     PressAndSettle(program.Button(caption));

@@ -21,9 +21,12 @@ namespace {
 constexpr wchar_t kErrorBoxClass[] = L"TErrorBox";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-// The text is a read-only field on the box's background: it wraps inside a word too long for
-// a line, and its text can be selected and copied.
+// A long text is a read-only field on the box's background: it wraps inside a word too long
+// for a line, scrolls, and its text can be selected and copied.
 constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_LEFT;
+// A text that fits is a static text, drawn as DrawText draws it with this format.
+constexpr DWORD kStaticTextStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL;
+constexpr UINT kStaticTextFormat = DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP;
 
 // A multi-line field shows "\r\n" as a line break.
 std::wstring WithFieldLineBreaks(const std::wstring& text) {
@@ -102,6 +105,18 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   if (fit.scrolls) {
     SetWindowLongPtrW(message_, GWL_STYLE, kTextStyle | WS_VSCROLL);
     SetWindowPos(message_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  }
+  // A text that neither scrolls nor holds a word too long for its line is shown as a static
+  // text, which assistive technology reads as the dialog's text, as in the system's message
+  // boxes; a long text stays in the field, whose wrapping and scrolling it needs.
+  const SIZE drawn = DrawnTextExtent(font_, text, fit.area.width, kStaticTextFormat);
+  if (!fit.scrolls && drawn.cx <= fit.area.width && drawn.cy <= fit.area.height) {
+    DestroyWindow(message_);
+    message_ = CreateWindowExW(0, WC_STATICW, text.c_str(), kStaticTextStyle, 0, 0, fit.area.width,
+                               fit.area.height, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // Just after the icon, before the button, as the system's boxes order them.
+    SetWindowPos(message_, icon_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   const ErrorBoxGeometry g = LayOutErrorBox(measures, fit.area);
   MoveWindow(icon_, g.icon.left, g.icon.top, g.icon.width, g.icon.height, FALSE);
