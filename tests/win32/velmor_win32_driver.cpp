@@ -591,6 +591,86 @@ std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
   return {start, end};
 }
 
+std::wstring ClipboardText();
+void SetClipboardText(const std::wstring& text);
+
+// The left button pressed at `from` and released at `to` (screen pixels), as a hand moves it.
+void Drag(POINT from, POINT to) {
+  auto button = [](DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+  };
+  SetCursorPos(from.x, from.y);
+  std::this_thread::sleep_for(100ms);
+  button(MOUSEEVENTF_LEFTDOWN);
+  std::this_thread::sleep_for(100ms);
+  for (int step = 1; step <= 4; ++step) {
+    SetCursorPos(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4);
+    std::this_thread::sleep_for(50ms);
+  }
+  button(MOUSEEVENTF_LEFTUP);
+  std::this_thread::sleep_for(150ms);
+}
+
+// A result is selected with the mouse and copied with Ctrl+C while the focus stays in the
+// field; any other key ends the selection; on a button Ctrl+C copies all results.
+void CheckResultCopy(const std::wstring& path) {
+  Program program(path);
+  SetForegroundWindow(program.Main());
+  WaitFor([&] { return GetForegroundWindow() == program.Main(); }, [] { return std::string("the window did not come to the front"); });
+  ExpectFocus(program, "Edit1", "the start");
+  for (const auto& [field, text] : {std::pair{"Edit1", L"1"}, std::pair{"Edit2", L"-3"}, std::pair{"Edit3", L"2"}})
+    SendMessageW(program.Control(field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
+  WaitFor([&] { return !TextOf(program.Control("Label15")).empty(); }, [&] { return "no results; " + program.DescribeScreen(); });
+  // The click left the focus on Lösung; back into the first field.
+  for (int i = 0; i < 3; ++i) Keys({VK_SHIFT}, VK_TAB);
+  ExpectFocus(program, "Edit1", "three Shift+Tabs");
+
+  const HWND result = program.Control("Label12");
+  const std::wstring whole = TextOf(result);
+  RECT r;
+  GetWindowRect(result, &r);
+  const int middle = (r.top + r.bottom) / 2;
+  // The whole text, dragged from its left edge to past its end.
+  SetClipboardText(L"before");
+  Drag({r.left + 1, middle}, {r.right + 30, middle});
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == whole; },
+          [&] { return "Ctrl+C after selecting " + Show(whole) + " copied " + Show(ClipboardText()); });
+  ExpectFocus(program, "Edit1", "selecting a result");
+  // Half of it: a shorter start of the text.
+  SetClipboardText(L"before");
+  Drag({r.left + 1, middle}, {(r.left + r.right) / 2, middle});
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] {
+    const std::wstring copied = ClipboardText();
+    return !copied.empty() && copied != L"before" && copied.size() < whole.size() && whole.starts_with(copied);
+  }, [&] { return "Ctrl+C after selecting half of " + Show(whole) + " copied " + Show(ClipboardText()); });
+  // Another key ends the selection: Ctrl+C then is the field's, which has nothing selected.
+  SetClipboardText(L"before");
+  Keys({}, VK_END);
+  Keys({VK_CONTROL}, 'C');
+  std::this_thread::sleep_for(200ms);
+  if (ClipboardText() != L"before") throw StepFailure("after End the selection still copied " + Show(ClipboardText()));
+
+  // From the keyboard: on a button Ctrl+C copies every result shown, with its caption.
+  for (int i = 0; i < 3; ++i) Keys({}, VK_TAB);
+  ExpectFocus(program, "Button1", "three Tabs");
+  std::wstring expected;
+  for (const auto& [caption, value] : {std::pair{"Label8", "Label12"}, std::pair{"Label9", "Label13"},
+                                       std::pair{"Label10", "Label14"}, std::pair{"Label11", "Label15"}})
+    expected += TextOf(program.Control(caption)) + L" " + TextOf(program.Control(value)) + L"\r\n";
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == expected; },
+          [&] { return "Ctrl+C on Lösung copied " + Show(ClipboardText()) + ", expected " + Show(expected); });
+  ExpectFocus(program, "Button1", "Ctrl+C on the button");
+  PostMessageW(program.Button(L"Ende"), BM_CLICK, 0, 0);
+  program.WaitForEnd();
+}
+
 void CheckKeyboard(const std::wstring& path, wchar_t separator) {
   Program program(path);
   SetForegroundWindow(program.Main());
@@ -1092,6 +1172,8 @@ int wmain(int argc, wchar_t** argv) {
     });
   }
   run("keyboard: tab order, arrows, selection on entry, Enter and Esc", [&] { CheckKeyboard(path, separator); });
+  run("results: selected with the mouse, copied with Ctrl+C, the focus staying; all from a button",
+      [&] { CheckResultCopy(path); });
   run("long texts counted in characters", [&] { CheckLongTexts(path); });
   run("start show modes, log-off, closing", [&] { CheckStartAndEnd(path); });
   std::printf("%d failed\n", failures);

@@ -6,7 +6,7 @@
 
 #include "core/texts.h"
 #include "os/windows/wide_text.h"
-#include "ui/box_copy_text.h"
+#include "ui/copy_text.h"
 
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_controls.h"

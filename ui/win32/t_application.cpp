@@ -87,6 +87,9 @@ void TApplication::Run() {
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (mainForm_ && (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN ||
+                      message.message == WM_MBUTTONDOWN))
+      mainForm_->MousePressed(message.hwnd);
     if (IsKeyForMainForm(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

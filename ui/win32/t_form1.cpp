@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "os/windows/wide_text.h"
 #include "text/number_settings.h"
+#include "ui/copy_text.h"
 #include "ui/form1_layout.h"
 #include "ui/layout_rules.h"
 #include "ui/screen_placement.h"
@@ -98,7 +99,7 @@ Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::Control
 platform::Label& TForm1::CreateLabel(const platform::ControlSpec& planned) {
   TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(planned), measuring_, planned.font), planned);
   label.SetCaption(planned.row->text);
-  if (planned.row->selectable) label.MakeCopyable();
+  if (planned.row->selectable) label.MakeSelectable();
   // Labels lie under the other controls: a long result runs under the buttons.
   SetWindowPos(label.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return label;
@@ -173,8 +174,48 @@ void TForm1::FocusNext(const TControl* from, bool forward) {
   FocusControl(*tabOrder_[static_cast<std::size_t>(index)], FocusEntry::Keyboard);
 }
 
+void TForm1::LabelSelected(TLabel& label) {
+  if (selectedLabel_ && selectedLabel_ != &label) selectedLabel_->ClearSelection();
+  selectedLabel_ = &label;
+}
+
+void TForm1::MousePressed(HWND window) {
+  if (selectedLabel_ && window != selectedLabel_->Handle() && (window == handle_ || GetParent(window) == handle_))
+    selectedLabel_->ClearSelection();
+}
+
+std::string TForm1::LabelText(std::string_view row) const {
+  const form1_layout::ControlRow* found = form1_layout::FindRow(row);
+  if (!found) return {};
+  const int id = static_cast<int>(found - form1_layout::kControls.data()) + 1;
+  const auto* label = dynamic_cast<const TLabel*>(ControlOf(GetDlgItem(handle_, id)));
+  return label ? label->Caption() : std::string();
+}
+
 bool TForm1::HandleKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) return false;
+  const bool copyKey = (message.wParam == 'C' || message.wParam == VK_INSERT) && KeyDown(VK_CONTROL) &&
+                       !KeyDown(VK_SHIFT) && !KeyDown(VK_MENU);
+  // A selected result takes Ctrl+C wherever the focus is; any other key but a modifier ends
+  // the selection and goes on as usual.
+  if (selectedLabel_ && selectedLabel_->HasSelection()) {
+    if (copyKey) {
+      selectedLabel_->CopySelection();
+      return true;
+    }
+    if (message.wParam != VK_SHIFT && message.wParam != VK_CONTROL && message.wParam != VK_MENU)
+      selectedLabel_->ClearSelection();
+  }
+  // On a button, where there is nothing else to copy, Ctrl+C copies the results: the
+  // keyboard's way to them.
+  if (copyKey && dynamic_cast<TButton*>(ControlOf(GetFocus()))) {
+    const std::string results = ResultsCopyText({{LabelText("Label8"), LabelText("Label12")},
+                                                 {LabelText("Label9"), LabelText("Label13")},
+                                                 {LabelText("Label10"), LabelText("Label14")},
+                                                 {LabelText("Label11"), LabelText("Label15")}});
+    if (!results.empty()) CopyToClipboard(handle_, os::Wide(results));
+    return true;
+  }
   WindowKey key = WindowKey::Other;
   switch (message.wParam) {
     case VK_TAB: key = WindowKey::Tab; break;

@@ -48,8 +48,15 @@ class TForm1 : public platform::Form {
   void ShowAfterRestore();
 
   // A key for the window's keyboard (Tab, arrows between buttons, Enter on a button, Esc,
-  // the keypad's decimal key); true when it was handled here.
+  // the keypad's decimal key, Ctrl+C for a selected result or, on a button, for all
+  // results); true when it was handled here.
   bool HandleKey(const MSG& message);
+
+  // A result label now holds the window's selection: any other one's ends.
+  void LabelSelected(TLabel& label);
+  // A mouse button went down on `window`: a click anywhere but on the selected result ends
+  // its selection.
+  void MousePressed(HWND window);
 
   // Puts a control where its bounds say, in the scrolled client area.
   void PlaceControl(const TControl& control);
@@ -70,6 +77,8 @@ class TForm1 : public platform::Form {
   void FocusControl(TControl& control, FocusEntry entry);
   void FocusNext(const TControl* from, bool forward);
   TControl* ControlOf(HWND window) const;
+  // The text of the label of layout row `row`.
+  std::string LabelText(std::string_view row) const;
 
   HWND handle_ = nullptr;
   Win32Measuring measuring_;
@@ -78,6 +87,7 @@ class TForm1 : public platform::Form {
   std::vector<TControl*> tabOrder_;
   HFONT windowFont_ = nullptr;
   TControl* lastFocused_ = nullptr;
+  TLabel* selectedLabel_ = nullptr;
   int scrollX_ = 0;
   int scrollY_ = 0;
   bool layoutLoaded_ = false;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/box_copy_text.h"
+#include "ui/copy_text.h"
 
 namespace velmor {
 namespace {
@@ -37,6 +37,18 @@ std::string BoxCopyText(std::string_view caption, std::string_view text,
   }
   out += "\r\n";
   out += kRule;
+  return out;
+}
+
+std::string ResultsCopyText(std::initializer_list<CaptionedResult> results) {
+  std::string out;
+  for (const CaptionedResult& result : results) {
+    if (result.value.empty()) continue;
+    out += result.caption;
+    out += ' ';
+    out += result.value;
+    out += "\r\n";
+  }
   return out;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The block Ctrl+C copies from a box, byte for byte as a Windows message box writes it.
+// What Ctrl+C copies where nothing is selected: the block of a box, byte for byte as a
+// Windows message box writes it, and the results from a button of the main window.
 #include <gtest/gtest.h>
 
-#include "ui/box_copy_text.h"
+#include "ui/copy_text.h"
 
 namespace velmor {
 namespace {
@@ -29,6 +30,16 @@ TEST(BoxCopyText, IsTheBlockOfAWindowsMessageBox) {
   // Buttons follow each other, each with its three spaces.
   EXPECT_EQ(BoxCopyText("Titel", "Text", {"Ja", "Nein"}),
             rule + "Titel\r\n" + rule + "Text\r\n" + rule + "Ja   Nein   \r\n" + rule);
+}
+
+TEST(ResultsCopyText, OneLineForEachResultShown) {
+  EXPECT_EQ(ResultsCopyText({{"Diskr. =", "0,2500"}, {"x1 =", "2,0000"}, {"x2 =", "1,0000"},
+                             {"Ergebnis =", "genau 2 Lösungen"}}),
+            "Diskr. = 0,2500\r\nx1 = 2,0000\r\nx2 = 1,0000\r\nErgebnis = genau 2 Lösungen\r\n");
+  // No real root: the roots show nothing and are left out.
+  EXPECT_EQ(ResultsCopyText({{"Diskr. =", "-0,7500"}, {"x1 =", ""}, {"x2 =", ""}, {"Ergebnis =", "keine Lösung"}}),
+            "Diskr. = -0,7500\r\nErgebnis = keine Lösung\r\n");
+  EXPECT_EQ(ResultsCopyText({{"Diskr. =", ""}, {"x1 =", ""}}), "");
 }
 
 }  // namespace

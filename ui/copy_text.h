@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What Ctrl+C puts on the clipboard in a box: the block a Windows message box copies, so that
-// a user who pastes it into a mail or a report gets what the system's own boxes give.
+// What Ctrl+C puts on the clipboard where no text is selected: in a box the block a Windows
+// message box copies, so that a user who pastes it into a mail or a report gets what the
+// system's own boxes give; on a button of the main window the results.
 #pragma once
 
 #include <initializer_list>
@@ -22,5 +23,13 @@ namespace velmor {
 //   ---------------------------
 std::string BoxCopyText(std::string_view caption, std::string_view text,
                         std::initializer_list<std::string_view> buttons);
+
+// The results as the window shows them, one line each, CR LF ended: the caption, a space and
+// the value ("Diskr. = 0,2500"); a result without value (no root) is left out, and nothing
+// at all is empty.
+struct CaptionedResult {
+  std::string_view caption, value;
+};
+std::string ResultsCopyText(std::initializer_list<CaptionedResult> results);
 
 }  // namespace velmor
