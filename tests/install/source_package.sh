@@ -134,6 +134,10 @@ for deb in "$root"/build/*_"${version}"_*.*deb; do
   printf '%-40s %8s bytes, installed %s KiB\n' "$(basename "$deb")" "$(stat -c %s "$deb")" \
     "$(dpkg-deb -f "$deb" Installed-Size)"
 done
+for package in velmor velmor-cli; do
+  echo "$package holds:"
+  dpkg-deb -c "$root/build/${package}_${version}_${arch}.deb" | awk '$1 !~ /^d/ { print "  " $6, $7, $8 }'
+done
 echo "velmor Depends: $(dpkg-deb -f "$root/build/velmor_${version}_${arch}.deb" Depends)"
 echo "velmor Recommends: $(dpkg-deb -f "$root/build/velmor_${version}_${arch}.deb" Recommends)"
 step "passed in $(( $(date +%s) - started )) s: the source release twice the same, built on a fresh Debian 12 without git, lintian pedantic clean, autopkgtest passed"
