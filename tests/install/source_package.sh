@@ -118,11 +118,12 @@ grep -q "<release version=\"$upstream\" date=\"$release_date\"" \
 echo "dated $release_date"
 
 step "lintian --pedantic on $(basename "$changes")"
-lintian_status=0
-lintian_report=$(as_builder lintian --pedantic --display-info --show-overrides --fail-on error,warning \
-                   --tag-display-limit 0 "$changes" 2>&1) || lintian_status=$?
+# One run shows every tag, the overridden ones with their reasons; lintian's own exit code
+# would count the overridden warnings too when they are shown, so the tags are read instead.
+lintian_report=$(as_builder lintian --pedantic --display-info --show-overrides --fail-on none \
+                   --tag-display-limit 0 "$changes" 2>&1) || fail "lintian did not run: $lintian_report"
 echo "$lintian_report"
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings"
+! grep -qE '^[EW]: ' <<<"$lintian_report" || fail "lintian reports errors or warnings"
 
 step "autopkgtest (null runner)"
 in_root sh -c "autopkgtest --output-dir /build/autopkgtest $changes -- null" >"$work/autopkgtest.log" 2>&1 \
