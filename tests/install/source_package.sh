@@ -128,7 +128,10 @@ echo "$lintian_report"
 step "autopkgtest (null runner)"
 in_root sh -c "autopkgtest --output-dir /build/autopkgtest $changes -- null" >"$work/autopkgtest.log" 2>&1 \
   || { tail -n 60 "$work/autopkgtest.log" >&2; fail "autopkgtest"; }
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+cat "$root/build/autopkgtest/summary"
+for test in $(sed -n 's/^Tests: *//p' "$root/build/velmor-$upstream/debian/tests/control"); do
+  grep -qE "^$test +PASS" "$root/build/autopkgtest/summary" || fail "autopkgtest $test did not pass"
+done
 
 step "the packages"
 for deb in "$root"/build/*_"${version}"_*.*deb; do
