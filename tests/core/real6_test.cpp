@@ -116,7 +116,7 @@ TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
     const std::uint64_t bits = random();
     for (int b = 0; b < 6; ++b) pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
     if (i % 16 == 0) pattern.bytes[0] = 0;
-    ASSERT_EQ(Real6ToExtendedBits(pattern), BitsOf(Real6ToExtended(pattern))) << Hex(pattern);
+    ASSERT_EQ(Real6ToExtendedBits(pattern), (Real6ToExtended(pattern)).bits()) << Hex(pattern);
     const Real6 back = Narrow(Real6ToExtended(pattern));
     if (pattern.IsZero())
       ASSERT_EQ(Hex(back), "00 00 00 00 00 00") << Hex(pattern);
@@ -156,7 +156,7 @@ TEST(Real6, NarrowingAgreesWithExactRoundingNearMidpointsAndLimits) {
     }
     if (random() % 8 == 0) m |= ~std::uint64_t{0} << 24;  // carries into the next binade
     ExtendedBits bits{m, static_cast<std::uint16_t>((random() & 1 ? 0x8000 : 0) | (e + kExtendedBias))};
-    const Extended x = FromBits(bits);
+    const Extended x = Extended(bits);
     const auto expected = RoundTo40Bits(Exact(x));
     Real6 stored = Narrow(7);
     try {
