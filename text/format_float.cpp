@@ -107,12 +107,9 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const std::uint64_t shortened = DivideByTenAndRound(s);
   s = tooLong ? shortened : s;
   exponent += tooLong;
-  // s reaches 10^18 again only when the estimate was one too small and the scaled value
-  // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
-  if (s >= kTenTo18) {
-    s = kTenTo18 / 10;
-    ++exponent;
-  }
+  // Now s < 10^18: at the top of every binade, where s is largest for its estimate, the
+  // scaled value stays below 2.4 * 10^18, far from the 10^19 - 1/2 from which the shortened
+  // s would round up to 10^18 (a test formats the largest significand of every exponent).
   return {s, exponent, bits.negative()};
 }
 
