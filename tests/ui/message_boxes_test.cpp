@@ -13,6 +13,7 @@
 #include "core/exceptions.h"
 #include "core/texts.h"
 #include "ui/qt/error_box.h"
+#include "os/system.h"
 #include "ui/last_resort.h"
 #include "ui/qt/last_resort_box.h"
 #include "ui/qt/qt_platform.h"
@@ -302,8 +303,8 @@ class MessageBoxesTest : public QObject {
   }
 
   void lastResortLocatesTheRaisingModule() {
-    const CodeLocation inQt = LocateCodeAddress(reinterpret_cast<const void*>(&qVersion));
-    QVERIFY2(QString::fromStdString(inQt.moduleFileName).startsWith("libQt6Core.so"), inQt.moduleFileName.c_str());
+    const os::CodeModule inQt = os::ModuleOfAddress(reinterpret_cast<const void*>(&qVersion));
+    QVERIFY2(QString::fromStdString(inQt.fileName).startsWith("libQt6Core.so"), inQt.fileName.c_str());
     try {
       throw EOverflow();
     } catch (...) {
