@@ -72,6 +72,11 @@ TEST(Extended, RoundsOnceToNearestEven) {
 TEST(Extended, RangeEdges) {
   const Case cases[] = {
       {"largest + largest", Op::Add, kLargest, kLargest, kInfinity, kOverflow | kInexact},
+      // A tie at the top of the range: to the even significand, not up.
+      {"(2^64 - 2) * 2^16320 + 2^16319", Op::Add, Bits(0x7FFE, 0xFFFFFFFFFFFFFFFE), Bits(0x7FBE, 0x8000000000000000),
+       Bits(0x7FFE, 0xFFFFFFFFFFFFFFFE), kInexact},
+      // The largest number and half its last unit: a tie whose even neighbour is 2^16384.
+      {"largest + 2^16319", Op::Add, kLargest, Bits(0x7FBE, 0x8000000000000000), kInfinity, kOverflow | kInexact},
       // Half the smallest subnormal is a tie between 0 and it: to even, 0, tiny and inexact.
       {"2^-16445 / 2", Op::Divide, kSmallestSubnormal, kTwo, Bits(0x0000, 0), kDenormalOperand | kUnderflow | kInexact},
       // An exact subnormal result raises no underflow.
