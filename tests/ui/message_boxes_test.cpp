@@ -62,7 +62,8 @@ class MessageBoxesTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), form.OK);
       test::ClickOk(box);
     });
-    QCOMPARE(form.ShowModal(), int(TMessageForm::mrOk));
+    form.ShowModal();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(answerer.seen.size(), 1);
   }
 
@@ -106,15 +107,16 @@ class MessageBoxesTest : public QObject {
       stayedOpen = box->isVisible();
       if (stayedOpen) box->close();
     });
-    const int result = form.ShowModal();
+    form.ShowModal();
     QCOMPARE(stayedOpen, !closes);
-    QCOMPARE(result, closes ? int(TMessageForm::mrOk) : int(TMessageForm::mrCancel));
+    QCOMPARE(form.result(), closes ? int(QDialog::Accepted) : int(QDialog::Rejected));
   }
 
   void closeButtonGivesCancel() {
     TMessageForm form(QStringLiteral("Hinweis"));
     ModalBoxAnswerer answerer([](QWidget* box) { box->close(); });
-    QCOMPARE(form.ShowModal(), int(TMessageForm::mrCancel));
+    form.ShowModal();
+    QCOMPARE(form.result(), int(QDialog::Rejected));
   }
 
   void showMessageReturnsAfterTheBoxAndDisablesTheWindows() {

@@ -132,10 +132,9 @@ int TErrorBox::TextHeightAt(int width) {
   return std::max(1, lines) * lineHeight_;
 }
 
-int TErrorBox::ShowModal() {
-  const int result = ShowModalBox(handle_, ok_, result_, HandleKey);
+void TErrorBox::ShowModal() {
+  ShowModalBox(handle_, ok_, closed_, HandleKey);
   handle_ = nullptr;
-  return result;
 }
 
 bool TErrorBox::HandleKey(HWND box, const MSG& message) {

@@ -20,7 +20,7 @@ class TErrorBox {
   TErrorBox& operator=(const TErrorBox&) = delete;
 
   HWND Handle() const { return handle_; }
-  int ShowModal();
+  void ShowModal();
 
  private:
   template <typename Box>
@@ -37,7 +37,7 @@ class TErrorBox {
   HFONT font_ = nullptr;
   std::wstring text_;
   int lineHeight_ = 0;
-  int result_ = 0;
+  bool closed_ = false;
 };
 
 // Shows `text` with `caption`, modal over all windows of the program; returns when closed.

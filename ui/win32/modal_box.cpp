@@ -51,7 +51,7 @@ void RegisterBoxClass(const wchar_t* name, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
-int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey) {
+void ShowModalBox(HWND box, HWND focus, const bool& closed, BoxKeyHandler onKey) {
   if (HWND capture = GetCapture()) {
     SendMessageW(capture, WM_CANCELMODE, 0, 0);
     ReleaseCapture();
@@ -66,14 +66,12 @@ int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey) {
   SetForegroundWindow(box);
   SetFocus(focus);
 
-  int closedBy = mrNone;
   MSG message;
-  while ((closedBy = result) == mrNone) {
+  while (!closed) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       // A request to end the program closes the box and is passed on to the main loop.
       PostQuitMessage(static_cast<int>(message.wParam));
-      closedBy = mrCancel;
       break;
     }
     const bool forBox = message.hwnd == box || GetParent(message.hwnd) == box;
@@ -98,7 +96,6 @@ int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey) {
   ShowWindow(box, SW_HIDE);
   if (wasActive && active && IsWindow(active)) SetActiveWindow(active);
   DestroyWindow(box);
-  return closedBy;
 }
 
 }  // namespace velmor::win32

@@ -24,16 +24,17 @@ HWND BoxOwner();
 void RegisterBoxClass(const wchar_t* name, WNDPROC procedure);
 
 // Shows `box` modally: the mouse capture is cancelled, every visible and enabled top-level
-// window of the program is disabled, and messages are handled until `result` is not mrNone.
-// Plain Enter and Esc set mrOk; with Shift, Ctrl or Alt they do nothing. A request to end
-// the program while the box is up sets mrCancel and is passed on. Afterwards the windows are
+// window of the program is disabled, and messages are handled until `closed` is set (by OK,
+// the close button or Alt+F4). Plain Enter and Esc press OK; with Shift, Ctrl or Alt they do
+// nothing. A request to end the program while the box is up closes it and is passed on.
+// Afterwards the windows are
 // enabled again, the window that was active is activated again, and the box is destroyed.
 // `onKey` may take a key message first (Ctrl+C in the error box); it returns true when it did.
 using BoxKeyHandler = bool (*)(HWND box, const MSG& message);
-int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey = nullptr);
+void ShowModalBox(HWND box, HWND focus, const bool& closed, BoxKeyHandler onKey = nullptr);
 
-// The window procedure of a box of class Box: OK sets its result_ to mrOk, the close button
-// and Alt+F4 to mrCancel, which ends ShowModalBox's loop. The box object comes as
+// The window procedure of a box of class Box: OK, the close button and Alt+F4 set its
+// closed_, which ends ShowModalBox's loop. The box object comes as
 // CreateWindowEx's creation parameter and is kept in the window's user data.
 template <typename Box>
 LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,12 +45,12 @@ LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     switch (message) {
       case WM_COMMAND:
         if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
-          box->result_ = mrOk;
+          box->closed_ = true;
           return 0;
         }
         break;
       case WM_CLOSE:
-        box->result_ = mrCancel;
+        box->closed_ = true;
         return 0;
       case WM_NCDESTROY:
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);

@@ -59,11 +59,9 @@ TMessageForm::~TMessageForm() {
   DeleteObject(font_);
 }
 
-int TMessageForm::ShowModal() {
-  const HWND box = handle_;
-  const int result = ShowModalBox(box, ok_, result_);
+void TMessageForm::ShowModal() {
+  ShowModalBox(handle_, ok_, closed_);
   handle_ = nullptr;
-  return result;
 }
 
 

@@ -20,8 +20,8 @@ class TMessageForm {
   TMessageForm& operator=(const TMessageForm&) = delete;
 
   HWND Handle() const { return handle_; }
-  // Shows the box modally and returns how it was closed (mrOk or mrCancel).
-  int ShowModal();
+  // Shows the box modally, until OK, the close button, Alt+F4 or a request to end closes it.
+  void ShowModal();
 
  private:
   template <typename Box>
@@ -31,7 +31,7 @@ class TMessageForm {
   HWND message_ = nullptr;
   HWND ok_ = nullptr;
   HFONT font_ = nullptr;
-  int result_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace velmor::win32
