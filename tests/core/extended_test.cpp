@@ -197,6 +197,11 @@ TEST(Extended, CompareAndIntegers) {
   EXPECT_EQ(FromInteger(-3).bits(), Negate(kThree).bits());
   EXPECT_EQ(FromInteger(INT64_MIN).bits(), (ExtendedBits{0x8000000000000000, 0xC03E}));
   EXPECT_EQ(FromUnsigned(~std::uint64_t{0}).bits(), (ExtendedBits{~std::uint64_t{0}, 0x403E}));
+  // The whole unsigned range, up to its top: 2^63 and 2^64 - 1 come back; 2^64 does not fit.
+  for (std::uint64_t n : {std::uint64_t{1}, std::uint64_t{1} << 62, std::uint64_t{1} << 63,
+                          (std::uint64_t{1} << 63) + 1, ~std::uint64_t{0}})
+    EXPECT_EQ(IntegralToUnsigned(FromUnsigned(n)), n) << n;
+  EXPECT_EQ(IntegralToUnsigned(Bits(0x403F, 0x8000000000000000)), 0u);  // 2^64
 
   status.Clear();
   const Extended twoAndAHalf = Bits(0x4000, 0xA000000000000000);
