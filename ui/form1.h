@@ -37,8 +37,6 @@ class Form1Logic {
   platform::Label* Label13 = nullptr;
   platform::Label* Label14 = nullptr;
   platform::Label* Label15 = nullptr;
-  // Every control, by its row's index in form1_layout::kControls; nullptr before LoadLayout.
-  platform::Control* ControlAt(std::size_t row) const { return controls_.at(row); }
 
   // "Lösung": the solve command. Failures leave it to the message guard. After a hint
   // ("a muss ungleich Null sein!" or "…!!") Edit1 reads "Fehler" and the results stay;
