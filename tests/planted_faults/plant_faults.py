@@ -90,6 +90,18 @@ FAULTS = [
      "  const int shift = std::countl_zero(value);",
      "  const int shift = std::countl_zero(value) + (value >> 63);",
      "FromUnsigned wrong from 2^63 up"),
+    ("x-minus-x-keeps-sign", "core/extended_inline.h",
+     "  if (subtract & (difference == 0)) return Extended();  // x - x is +0",
+     "  if (subtract & (difference == 0)) return Negate(Extended());",
+     "a sum of opposites (the fast path) gives -0"),
+    ("zero-sum-sign-of-first", "core/extended.cpp",
+     "if (x.kind == ExtendedKind::Zero) return Zero(x.negative && y.negative);",
+     "if (x.kind == ExtendedKind::Zero) return Zero(x.negative);",
+     "the sum of two zeros takes the first one's sign"),
+    ("zero-product-unsigned", "core/extended.cpp",
+     "if (x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero) return Zero(negative);",
+     "if (x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero) return Zero(false);",
+     "a product with a zero factor is +0 whatever the signs"),
     ("format-fast-scaling-carry", "text/format_float.cpp",
      "    rounded = kExtendedIntegerBit;\n    ++u;\n",
      "    rounded = kExtendedIntegerBit;\n",
@@ -111,7 +123,9 @@ TARGETS = ["extended_x87_test", "core_tests", "text_tests", "reference_compare_t
 
 
 def run(command, **kwargs):
-    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kwargs)
+    # A failing test may print the stray bytes it was fed.
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace", **kwargs)
 
 
 def copy_sources(destination):
