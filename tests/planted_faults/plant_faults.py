@@ -133,7 +133,9 @@ def copy_sources(destination):
     for name in filter(None, files):
         target = os.path.join(destination, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(os.path.join(ROOT, name), target)
+        # Copied with a new time stamp, so that the build sees every file as changed (a run
+        # stopped midway may have left objects built from a planted fault).
+        shutil.copy(os.path.join(ROOT, name), target)
 
 
 def checks(source, build, pairs, fuzz):
