@@ -79,6 +79,8 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+std::vector<std::string> ExpandFileOperand(std::string_view operand) { return {std::string(operand)}; }
+
 void PrepareCommandLineProcess() {
   // The system's reasons for failed files in the user's language, and in the user's
   // character set: without it the C library writes its German texts with "?" for every
