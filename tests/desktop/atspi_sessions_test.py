@@ -95,9 +95,10 @@ def _read_box(window, text, kind):
 
 
 def _press_behind(window, box, captions, kind):
-    """Presses buttons of the main window past the open box: none may start a command."""
+    """Presses buttons of the main window past the open box: each reads insensitive and
+    refuses, and no command starts."""
     for caption in captions:
-        window.press_and_wait_until_up(caption)
+        window.press_refused(caption)
     _read_box(window, box.texts[0], kind)
 
 

@@ -16,6 +16,7 @@
 
 #include "core/texts.h"
 #include "ui/qt/fixed_dialog_frame.h"
+#include "ui/qt/form_accessible.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/t_message_form.h"
 
@@ -32,7 +33,7 @@ constexpr int kWrapWidth = 500;
 // message boxes; a plain dialog would be read out as an ordinary window.
 QAccessibleInterface* AlertForErrorBox(const QString& className, QObject* object) {
   if (className == QLatin1String(TErrorBox::staticMetaObject.className()) && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return NewBoxAccessible(static_cast<QWidget*>(object), QAccessible::AlertMessage);
   return nullptr;
 }
 
