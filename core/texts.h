@@ -76,9 +76,10 @@ inline constexpr std::string_view kX1Name = "x1";
 inline constexpr std::string_view kX2Name = "x2";
 inline constexpr std::string_view kVerdictName = "Ergebnis";
 
-// The context menu of a result text; "&" marks the menu's access key.
+// The context menu of a result text; "&" marks the menu's access key. The words are those of
+// the fields' menu, so that one command has one name in every menu of the window.
 inline constexpr std::string_view kCopy = "&Kopieren";
-inline constexpr std::string_view kSelectAll = "Alles &markieren";
+inline constexpr std::string_view kSelectAll = "Alles &auswählen";
 }  // namespace velmor::window_texts
 
 // The boxes: the button of the hint box and the error box, what the error icon says to

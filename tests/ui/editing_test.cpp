@@ -60,7 +60,8 @@ class EditingTest : public QObject {
     DecimalSeparator = '.';
   }
 
-  // The standard entries of a field's menu (Qt's captions, no translation is loaded).
+  // The standard entries of a field's menu (Qt's captions, in its German translation, which
+  // the application object loads whatever the locale).
   void contextMenuActsOnTheUsersSelection_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -68,10 +69,10 @@ class EditingTest : public QObject {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Delete on a part") << "12345" << 3 << 2 << "" << "Delete" << "123";
-    QTest::newRow("Paste at the caret") << "99" << 2 << 0 << "45" << "Paste" << "9945";
-    QTest::newRow("Paste over a part") << "1234" << 1 << 2 << "0" << "Paste" << "104";
-    QTest::newRow("Cut a part") << "1,5" << 1 << 2 << "" << "Cut" << "1";
+    QTest::newRow("Delete on a part") << "12345" << 3 << 2 << "" << "Löschen" << "123";
+    QTest::newRow("Paste at the caret") << "99" << 2 << 0 << "45" << "Einfügen" << "9945";
+    QTest::newRow("Paste over a part") << "1234" << 1 << 2 << "0" << "Einfügen" << "104";
+    QTest::newRow("Cut a part") << "1,5" << 1 << 2 << "" << "Ausschneiden" << "1";
   }
   void contextMenuActsOnTheUsersSelection() {
     QFETCH(QString, text);
@@ -219,7 +220,7 @@ class EditingTest : public QObject {
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6), [](QMenu* menu) {
       // Nothing selected yet: nothing to copy.
       QVERIFY(!Entry(menu, QStringLiteral("Kopieren"))->isEnabled());
-      Choose(menu, QStringLiteral("Alles markieren"));
+      Choose(menu, QStringLiteral("Alles auswählen"));
     }));
     QCOMPARE(form->Label15->selectedText(), ToQString(command_texts::kTwoRoots));
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6),

@@ -54,8 +54,9 @@ TApplication::TApplication(int& argc, char** argv)
   // Closing the main form ends the loop through Terminate, whatever other windows exist.
   setQuitOnLastWindowClosed(false);
   // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the
-  // names of keys such as "Strg+C") in the user's language.
-  qtTranslation_ = InstallQtTranslation(QLocale::system());
+  // names of keys such as "Strg+C") is German, as the program's own texts are, whatever the
+  // user's language. Numbers do not follow from this: the decimal symbol is the user's.
+  qtTranslation_ = InstallQtTranslation(QLocale(QLocale::German, QLocale::Germany));
 }
 
 TApplication::~TApplication() {

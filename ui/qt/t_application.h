@@ -24,7 +24,7 @@ QString ExecutablePath(const char* argv0);
 
 // Installs Qt's own translation for `locale` (its menus, shortcut names and dialogs) from the
 // place Qt's library info names; returns it, or nullptr when Qt has none for that language.
-// The program's own texts are German whatever the language.
+// The application object installs the German one, whatever the user's language.
 QTranslator* InstallQtTranslation(const QLocale& locale);
 
 class TApplication : public QApplication {
@@ -54,7 +54,7 @@ class TApplication : public QApplication {
   void Terminate();
 
   const QString& Title() const { return title_; }
-  // Qt's translation for the user's language, installed at creation; nullptr if none.
+  // Qt's German translation, installed at creation; nullptr if Qt has none.
   QTranslator* QtTranslation() const { return qtTranslation_; }
   QWidget* MainForm() const { return mainForm_; }
 
