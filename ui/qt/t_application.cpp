@@ -71,7 +71,15 @@ void TApplication::AdoptForm(QWidget* form) {
 }
 
 void TApplication::Run() {
-  if (mainForm_) mainForm_->show();
+  if (mainForm_) {
+    mainForm_->show();
+    // Shown, the window is activated, which puts the focus into its first field. A window
+    // manager would do it on its own; without one (a kiosk, a bare X session) nothing would,
+    // and keys typed with the pointer outside the window would go nowhere. Qt asks the window
+    // manager where there is one, and sets the input focus itself once the window is mapped
+    // where there is none. This happens once: later the user decides which window is active.
+    mainForm_->activateWindow();
+  }
   exec();
 }
 
