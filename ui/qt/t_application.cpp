@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QWidget>
 #include <new>
+#include <string_view>
 
 #include "core/exceptions.h"
 #include "os/system.h"
@@ -45,8 +46,28 @@ QTranslator* InstallQtTranslation(const QLocale& locale) {
   return nullptr;
 }
 
+int& DropWindowOptions(int& argc, char** argv) {
+  auto named = [](const char* argument, std::string_view option) {
+    std::string_view text(argument);
+    if (text.starts_with("--")) text.remove_prefix(1);
+    return text == option;
+  };
+  int kept = argc > 0 ? 1 : 0;  // the program's own name stays
+  for (int i = kept; i < argc; ++i) {
+    if (named(argv[i], "-qwindowgeometry") || named(argv[i], "-geometry")) {
+      ++i;  // and its value
+      continue;
+    }
+    if (named(argv[i], "-reverse")) continue;
+    argv[kept++] = argv[i];
+  }
+  if (kept < argc) argv[kept] = nullptr;
+  argc = kept;
+  return argc;
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr))) {
+    : QApplication(DropWindowOptions(argc, argv), argv), title_(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr))) {
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
   // name is set: Qt would append it to the main window's title bar.
   setApplicationName(title_);
