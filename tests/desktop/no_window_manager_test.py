@@ -8,7 +8,9 @@ key presses (xdotool) and the pointer outside the window:
   Shift+Tab enter the fields by keyboard, which selects their text, so that typing replaces it;
 - the hint box stands where its formula puts it (centred on the screen by its outer size,
   which without a frame is its own), carries no icon, has the focus (Enter closes it), and
-  field a reads "Fehler" after it.
+  field a reads "Fehler" after it;
+- after the box the window has the input focus again, on "Lösung": three Shift+Tab enter
+  field a, and a digit typed replaces "Fehler".
 
 The field texts are read over AT-SPI. A screenshot of the hint box lands in SCREENSHOT_DIR.
 
@@ -80,6 +82,13 @@ def play(desktop, program_path, shots):
         run(["xdotool", "key", "Return"], env)
         wait_for(lambda: window.field_texts()[0] == "Fehler" and not window.open_boxes(), TIMEOUT,
                  lambda: f"Enter did not close the hint box: {window.describe_screen()}")
+        wait_for(lambda: run(["xdotool", "getwindowfocus"], env, check=False).strip() == str(main), TIMEOUT,
+                 lambda: f"after the box the input focus is on "
+                         f"{run(['xdotool', 'getwindowfocus'], env, check=False).strip()}, not the main window {main}")
+        run(["xdotool", "key", "--delay", "40", "shift+Tab", "shift+Tab", "shift+Tab"], env)
+        run(["xdotool", "type", "--delay", "40", "7"], env)
+        wait_for(lambda: window.field_texts() == ("7", "5", ""), TIMEOUT,
+                 lambda: f"keys after the box did not land: {window.describe_screen()}")
     finally:
         if program.poll() is None:
             program.kill()

@@ -138,7 +138,7 @@ void ShowErrorBox(const QString& caption, const QString& text) {
   // On the heap: its owner destroys it should the program end while it is up.
   QPointer<TErrorBox> box = new TErrorBox(caption, text, available, FrameOfDialog(), BoxOwner());
   box->setWindowModality(Qt::ApplicationModal);
-  box->exec();
+  RunModalBox(box);
   delete box;
 }
 

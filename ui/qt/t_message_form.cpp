@@ -94,10 +94,21 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   KeepFixedDialogFrame(this);
 }
 
+int RunModalBox(QDialog* box) {
+  const QPointer<QWidget> noted = QApplication::activeWindow();
+  const int result = box->exec();
+  // A box is closed by the user acting on it, so it is the active window at its end. (Qt has
+  // already let go of its activation while hiding it; no window of the program is active now
+  // unless one has taken it since.)
+  QWidget* now = QApplication::activeWindow();
+  if (noted && noted != box && noted->isVisible() && (!now || now == box)) noted->activateWindow();
+  return result;
+}
+
 int TMessageForm::ShowModal() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   setWindowModality(Qt::ApplicationModal);
-  return exec();
+  return RunModalBox(this);
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {
