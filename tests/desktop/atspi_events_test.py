@@ -228,7 +228,7 @@ def play(desktop, program_path):
         check_solve(window, events, person, ("0.2500", "2.0000", "1.0000", "genau 2 Lösungen"),
                     {"Diskriminante": [("insert", "0.2500")], "x1": [("insert", "2.0000")],
                      "x2": [("insert", "1.0000")], "Ergebnis": [("insert", "genau 2 Lösungen")]},
-                    "Diskriminante = 0.2500, x1 = 2.0000, x2 = 1.0000, Ergebnis = genau 2 Lösungen")
+                    "Diskriminante = 0.2500; x1 = 2.0000; x2 = 1.0000; Ergebnis = genau 2 Lösungen")
         # b = 2: no real root; x1 and x2 go, the others change.
         person.keys("shift+Tab", "shift+Tab")
         person.type("2")
@@ -237,7 +237,7 @@ def play(desktop, program_path):
                     {"Diskriminante": [("delete", "0.2500"), ("insert", "-1.0000")], "x1": [("delete", "2.0000")],
                      "x2": [("delete", "1.0000")],
                      "Ergebnis": [("delete", "genau 2 Lösungen"), ("insert", "keine Lösung")]},
-                    "Diskriminante = -1.0000, Ergebnis = keine Lösung", showing=(0, 1))
+                    "Diskriminante = -1.0000; Ergebnis = keine Lösung", showing=(0, 1))
         # The same again: nothing changed, nothing is said.
         check_solve(window, events, person, ("-1.0000", "", "", "keine Lösung"),
                     {"Diskriminante": [], "x1": [], "x2": [], "Ergebnis": []}, None)

@@ -117,7 +117,7 @@ def play(desktop, program_path, folder):
         keys("Tab")
         heard.wait_for("Lösung", "the button that took the focus")
         keys("space")
-        heard.wait_for("Diskriminante = 0.2500, x1 = 2.0000, x2 = 1.0000, Ergebnis = genau 2 Lösungen",
+        heard.wait_for("Diskriminante = 0.2500; x1 = 2.0000; x2 = 1.0000; Ergebnis = genau 2 Lösungen",
                        "the results after the solve")
         keys("shift+Tab", "shift+Tab", "shift+Tab")
         heard.wait_for("a ", "field a again")

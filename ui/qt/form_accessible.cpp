@@ -51,7 +51,8 @@ class ResultsNotice : public QObject {
 
   bool Shown() const { return shown_; }
 
-  // "Diskriminante = 0,2500, x1 = 2,0000, …": each result that shows a text, by its name.
+  // "Diskriminante = 0,2500; x1 = 2,0000; …": each result that shows a text, by its name; the
+  // semicolons keep the parts apart where the decimal symbol is a comma.
   QString Summary() const {
     QStringList parts;
     for (const QPointer<QLabel>& label : results_) {
@@ -59,7 +60,7 @@ class ResultsNotice : public QObject {
       const QString name = label->accessibleName();
       parts << (name.isEmpty() ? label->text() : name + QStringLiteral(" = ") + label->text());
     }
-    return parts.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral("; "));
   }
 
   // Where the results stand on the screen.
