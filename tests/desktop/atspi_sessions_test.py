@@ -87,9 +87,10 @@ BOX_KINDS = {"hint box": ("dialog", []), "error box": ("alert", ["Fehler"])}
 def _read_box(window, text, kind):
     box = window.wait_for_box()
     role, icons = BOX_KINDS[kind]
-    if (box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (role, BOX_CAPTION, [text], icons, 1):
-        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with icons {icons} "
-                          f"and one button; saw {box.describe()}")
+    if (box.modal, box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (
+            True, role, BOX_CAPTION, [text], icons, 1):
+        raise StepFailure(f"expected the {kind}: modal {role} '{BOX_CAPTION}' saying [{text!r}] with icons "
+                          f"{icons} and one button; saw {box.describe()}")
     return box
 
 

@@ -47,13 +47,14 @@ class Box:
         self.accessible = accessible
         self.role = accessible.getRoleName()
         self.caption = accessible.name
+        self.modal = accessible.getState().contains(pyatspi.STATE_MODAL)
         parts = list(_descendants(accessible))
         self.texts = [p.name for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name]
         self.icons = [p.name for p in parts if p.getRole() == pyatspi.ROLE_IMAGE]
         self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
     def describe(self):
-        return (f"{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} "
+        return (f"{'modal ' if self.modal else ''}{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} "
                 f"and buttons {[b.name for b in self.buttons]}")
 
 
