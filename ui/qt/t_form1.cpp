@@ -6,6 +6,7 @@
 
 #include "core/texts.h"
 #include "ui/form1_layout.h"
+#include "ui/qt/form_accessible.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/t_application.h"
 #include "ui/qt/window_fonts.h"
@@ -53,6 +54,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), logic_(QtProgram()) {
   }
   // Labels are painted under the other controls: a long result runs under the buttons.
   for (TLabel* label : ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->lower();
+  // Assistive technology hears the results once they arrive, wherever the focus is: the
+  // result texts the window logic writes, each made here as a TLabel.
+  QList<QLabel*> results;
+  for (platform::Label* result : {logic_.Label12, logic_.Label13, logic_.Label14, logic_.Label15})
+    results << static_cast<TLabel*>(result);
+  AnnounceResults(this, results);
 }
 
 void TForm1::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }
