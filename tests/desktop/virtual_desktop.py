@@ -157,11 +157,14 @@ class VirtualDesktop:
                     _read_line(read_end, self.start_timeout, "Xvfb")
                     self._servers.append(xvfb)
                     return f":{number}"
-                except DesktopError:
-                    if xvfb.poll() is None:
-                        raise
-                    xvfb.wait()  # another server took the display first: try the next one
-                    number += 1
+                except DesktopError as error:
+                    # A server that lost the display to another one closes the pipe as it
+                    # exits; it may not have exited yet when the pipe reads empty.
+                    try:
+                        xvfb.wait(timeout=5)
+                    except subprocess.TimeoutExpired:
+                        raise error from None
+                    number += 1  # another server took the display first: try the next one
             finally:
                 os.close(read_end)
                 if write_end is not None:
