@@ -330,14 +330,16 @@ std::partial_ordering extended_detail::CompareAny(const ExtendedBits& a, const E
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
   if (x.kind == Kind::Zero && y.kind == Kind::Zero) return std::partial_ordering::equivalent;
   // Magnitudes ordered by kind (zero, finite, infinity), then exponent, then significand.
-  const auto magnitude = [](const Operand& o) {
-    return std::tuple(o.kind == Kind::Zero ? 0 : o.kind == Kind::Finite ? 1 : 2,
-                      o.kind == Kind::Finite ? o.exponent : 0, o.kind == Kind::Finite ? o.significand : 0);
-  };
+  // (Field by field: not every C++ library has <=> for std::tuple.)
+  const auto rank = [](const Operand& o) { return o.kind == Kind::Zero ? 0 : o.kind == Kind::Finite ? 1 : 2; };
   const bool xNegative = x.kind != Kind::Zero && x.negative;
   const bool yNegative = y.kind != Kind::Zero && y.negative;
   if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
-  const std::strong_ordering byMagnitude = magnitude(x) <=> magnitude(y);
+  std::strong_ordering byMagnitude = rank(x) <=> rank(y);
+  if (byMagnitude == 0 && x.kind == Kind::Finite) {
+    byMagnitude = x.exponent <=> y.exponent;
+    if (byMagnitude == 0) byMagnitude = x.significand <=> y.significand;
+  }
   if (byMagnitude == 0) return std::partial_ordering::equivalent;
   return (byMagnitude < 0) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
 }

@@ -77,7 +77,12 @@ std::string LastResortTextForCurrentFailure() {
     return LastResortText(Demangled(typeid(failure).name()), where.moduleFileName, where.offset,
                           failure.what());
   } catch (...) {
+#if defined(__EMSCRIPTEN__)
+    // Exceptions thrown as JavaScript values do not tell their type.
+    const std::type_info* type = nullptr;
+#else
     const std::type_info* type = abi::__cxa_current_exception_type();
+#endif
     const CodeLocation where = LocateCodeAddress(nullptr);
     return LastResortText(type ? Demangled(type->name()) : std::string("Exception"),
                           where.moduleFileName, where.offset, "");
