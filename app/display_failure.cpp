@@ -105,7 +105,7 @@ std::string NoDisplayText(std::string_view title, const DisplayRequest& request)
 DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv) {
   // Composed now: the handler must not allocate on its way out.
   failureText = NoDisplayText(
-      ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)).toStdString(),
+      RunningProgramTitle(argc > 0 ? argv[0] : nullptr).toStdString(),
       RequestedDisplay(argc, argv));
   heldMessages = new QList<HeldMessage>;
   previousHandler = qInstallMessageHandler(HoldBack);

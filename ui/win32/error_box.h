@@ -14,9 +14,6 @@ namespace velmor::win32 {
 
 class TErrorBox {
  public:
-  // A text wider than this is wrapped, unless the box would then not fit the screen's height.
-  static constexpr int kWrapWidth = 500;
-
   TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner);
   ~TErrorBox();
   TErrorBox(const TErrorBox&) = delete;
@@ -28,6 +25,7 @@ class TErrorBox {
  private:
   template <typename Box>
   friend LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  class ErrorFieldMeasuring;
   static bool HandleKey(HWND box, const MSG& message);
   // The text's height when its area is `width` pixels wide, as the text control wraps it.
   int TextHeightAt(int width);

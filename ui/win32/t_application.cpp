@@ -18,31 +18,15 @@ namespace {
 
 constexpr wchar_t kApplicationClass[] = L"TApplication";
 
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 }  // namespace
 
 std::wstring ProgramTitle() {
-  const std::wstring path = ExecutablePath();
-  // wchar_t is one UTF-16 code unit on Windows.
-  const std::u16string title = ApplicationTitleFromPath(
-      std::u16string_view(reinterpret_cast<const char16_t*>(path.data()), path.size()), u"\\",
-      [](std::u16string_view text) {
-        std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-        if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-        return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
-      });
-  return std::wstring(reinterpret_cast<const wchar_t*>(title.data()), title.size());
+  return Widen(TitleOfRunningProgram([](std::u16string_view text) {
+    // wchar_t is one UTF-16 code unit on Windows.
+    std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
+  }));
 }
 
 HICON ProgramIcon(int metricX, int metricY) {

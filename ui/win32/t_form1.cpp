@@ -10,6 +10,7 @@
 #include "ui/form1_layout.h"
 #include "ui/layout_rules.h"
 #include "ui/screen_placement.h"
+#include "ui/window_keys.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/wide_text.h"
 
@@ -145,11 +146,17 @@ TControl* TForm1::ControlOf(HWND window) const {
   return nullptr;
 }
 
-void TForm1::FocusControl(TControl& control, bool byKeyboard) {
+FocusTarget TForm1::TargetOf(const TControl* control) {
+  if (dynamic_cast<const TEdit*>(control)) return FocusTarget::Field;
+  if (dynamic_cast<const TButton*>(control)) return FocusTarget::Button;
+  return FocusTarget::Other;
+}
+
+void TForm1::FocusControl(TControl& control, FocusEntry entry) {
   SetFocus(control.Handle());
-  // Entered by keyboard, while the left mouse button is up, a field's whole text is selected
-  // so that typing replaces it; a click places the caret and selects nothing.
-  if (auto* edit = dynamic_cast<TEdit*>(&control); edit && byKeyboard && !KeyDown(VK_LBUTTON)) edit->SelectAll();
+  const WindowEvent entered = WindowEvent::FocusEntered(TargetOf(&control), entry, KeyDown(VK_LBUTTON));
+  if (DecideWindowAction(entered) == WindowAction::SelectAll)
+    if (auto* edit = dynamic_cast<TEdit*>(&control)) edit->SelectAll();
 }
 
 void TForm1::FocusNext(const TControl* from, bool forward) {
@@ -158,43 +165,49 @@ void TForm1::FocusNext(const TControl* from, bool forward) {
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(tabOrder_.size());
   std::ptrdiff_t index = at == tabOrder_.end() ? (forward ? -1 : 0) : at - tabOrder_.begin();
   index = ((index + (forward ? 1 : -1)) % count + count) % count;
-  FocusControl(*tabOrder_[static_cast<std::size_t>(index)], true);
+  FocusControl(*tabOrder_[static_cast<std::size_t>(index)], FocusEntry::Keyboard);
 }
 
 bool TForm1::HandleKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) return false;
-  TControl* focused = ControlOf(GetFocus());
-  const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL), alt = KeyDown(VK_MENU);
-  const bool onButton = dynamic_cast<TButton*>(focused) != nullptr;
+  WindowKey key = WindowKey::Other;
   switch (message.wParam) {
-    case VK_TAB:
-      // Ctrl+Tab does nothing.
-      if (!control && !alt) FocusNext(focused, !shift);
+    case VK_TAB: key = WindowKey::Tab; break;
+    case VK_RETURN: key = WindowKey::Enter; break;
+    case VK_ESCAPE: key = WindowKey::Escape; break;
+    case VK_LEFT: key = WindowKey::Left; break;
+    case VK_RIGHT: key = WindowKey::Right; break;
+    case VK_UP: key = WindowKey::Up; break;
+    case VK_DOWN: key = WindowKey::Down; break;
+    case VK_DECIMAL: key = WindowKey::KeypadDecimal; break;
+    // Typing keys are left to the controls: Alt+letter arrives as a system key, not here.
+    default: return false;
+  }
+  TControl* focused = ControlOf(GetFocus());
+  KeyModifiers modifiers;
+  modifiers.shift = KeyDown(VK_SHIFT);
+  modifiers.control = KeyDown(VK_CONTROL);
+  modifiers.alt = KeyDown(VK_MENU);
+  // The Windows key is the system's own; it is not reported.
+  switch (DecideWindowAction(WindowEvent::KeyPress(TargetOf(focused), key, modifiers))) {
+    case WindowAction::FocusNext:
+      FocusNext(focused, true);
       return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-      // Between buttons the arrows move the focus in tab order; in a field they move the caret.
-      if (!onButton) return false;
-      FocusNext(focused, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
+    case WindowAction::FocusPrevious:
+      FocusNext(focused, false);
       return true;
-    case VK_RETURN:
-      // Plain Enter clicks the button that has the focus; in a field it runs nothing.
-      if (onButton && !shift && !control && !alt)
-        SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(focused->Handle()));
+    case WindowAction::Click:
+      SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(focused->Handle()));
       return true;
-    case VK_ESCAPE:
+    case WindowAction::TypeDecimalSymbol:
+      // Typed as a character, whatever the layout sends.
+      SendMessageW(focused->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(DecimalSeparator)), 0);
       return true;
-    case VK_DECIMAL:
-      // The keypad's decimal key types the user's decimal symbol, whatever the layout sends.
-      if (dynamic_cast<TEdit*>(focused) && !control && !alt) {
-        SendMessageW(focused->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(DecimalSeparator)), 0);
-        return true;
-      }
-      return false;
+    case WindowAction::Nothing:
+      return true;
     default:
+      // The field's own Up and Down already move the caret like Left and Right.
       return false;
   }
 }
@@ -327,7 +340,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!HIWORD(wParam)) {
         // First activation: the first control in tab order; later ones: the one that had it.
         TControl* target = lastFocused_ ? lastFocused_ : (tabOrder_.empty() ? nullptr : tabOrder_.front());
-        if (target) FocusControl(*target, true);
+        if (target) FocusControl(*target, FocusEntry::WindowActivated);
         return 0;
       }
       break;

@@ -13,6 +13,7 @@
 
 #include "ui/form1.h"
 #include "ui/platform.h"
+#include "ui/window_keys.h"
 #include "ui/win32/t_controls.h"
 #include "ui/win32/win32_platform.h"
 
@@ -63,7 +64,8 @@ class TForm1 : public platform::Form {
   void Scroll(int bar, int request);
   void ScrollTo(int x, int y);
   void ScrollIntoView(const TControl& control);
-  void FocusControl(TControl& control, bool byKeyboard);
+  static FocusTarget TargetOf(const TControl* control);
+  void FocusControl(TControl& control, FocusEntry entry);
   void FocusNext(const TControl* from, bool forward);
   TControl* ControlOf(HWND window) const;
 
