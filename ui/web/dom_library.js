@@ -12,15 +12,18 @@ mergeInto(LibraryManager.library, {
     client: null,         // its client area
     leftButtonDown: false,
     pointerTarget: null,  // the control a pointer went down on, until it has the focus
+    entry: 1,             // how the next focus comes (velmor_focus_entered): the page's start
     ended: false,
     fontFamily: '"Velmor Sans", "DejaVu Sans", sans-serif',
     font: function(pixels, bold) {
       return (bold ? "bold " : "") + pixels + "px " + VelmorDom.fontFamily;
     },
     canvas: null,
-    // The names of the keys the C++ side knows (velmor_key), 0 for any other.
+    // The names of the keys the C++ side knows (velmor_key), 0 for any other; 9 a key that
+    // types a character.
     keyName: function(event) {
       if (event.code === "NumpadDecimal") return 8;
+      if (event.key.length === 1 || /^[^\x00-\x7f]$/u.test(event.key)) return 9;
       switch (event.key) {
         case "Tab": return 1;
         case "Enter": return 2;
@@ -58,13 +61,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[(size >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
   },
 
-  // Width of the widest line and height of `text` wrapped at `maxWidth` as the box draws it.
+  // Width of the widest line and height of `text` wrapped at `maxWidth` (-1: only at its
+  // own line breaks) as a box draws it; `breakWords`: inside a word too long for a line too.
   velmor_dom_measure_wrapped__deps: ["$VelmorDom"],
-  velmor_dom_measure_wrapped: function(pixels, text, maxWidth, size) {
+  velmor_dom_measure_wrapped: function(pixels, text, maxWidth, breakWords, size) {
     var block = document.createElement("div");
     block.className = "velmor-box-text";
-    block.style.cssText = "position:absolute;visibility:hidden;left:0;top:0;width:" + maxWidth + "px;font:" +
-                          VelmorDom.font(pixels, false);
+    block.style.cssText = "position:absolute;visibility:hidden;left:0;top:0;font:" + VelmorDom.font(pixels, false) +
+                          (maxWidth < 0 ? ";white-space:pre;width:max-content" : ";width:" + maxWidth + "px") +
+                          (breakWords ? ";overflow-wrap:anywhere" : "");
     var run = document.createElement("span");
     run.textContent = UTF8ToString(text);
     block.appendChild(run);
@@ -75,6 +80,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[size >> 2] = Math.ceil(widest);
     HEAP32[(size >> 2) + 1] = Math.ceil(block.getBoundingClientRect().height);
     block.remove();
+  },
+
+  velmor_dom_scroll_bar_width: function() {
+    var probe = document.createElement("div");
+    probe.style.cssText = "position:absolute;visibility:hidden;width:100px;height:100px;overflow-y:scroll";
+    document.body.appendChild(probe);
+    var width = probe.offsetWidth - probe.clientWidth;
+    probe.remove();
+    return width;
   },
 
   velmor_dom_viewport: function(size) {
@@ -153,9 +167,10 @@ mergeInto(LibraryManager.library, {
       element.setAttribute("inputmode", "decimal");
       if (label) element.setAttribute("aria-label", label);
       element.addEventListener("focus", function() {
-        var byMouse = VelmorDom.pointerTarget === element;
+        var entry = VelmorDom.pointerTarget === element ? 2 : VelmorDom.entry;
         VelmorDom.pointerTarget = null;
-        if (_velmor_focus_entered(id, byMouse, VelmorDom.leftButtonDown && !byMouse)) element.select();
+        VelmorDom.entry = 3;
+        if (_velmor_focus_entered(id, entry, VelmorDom.leftButtonDown)) element.select();
       });
     } else {
       element = document.createElement("button");
@@ -172,18 +187,31 @@ mergeInto(LibraryManager.library, {
       element.addEventListener("pointerdown", function() { VelmorDom.pointerTarget = element; });
       element.addEventListener("keydown", function(event) {
         if (VelmorDom.ended) return;
-        var action = _velmor_key(id, VelmorDom.keyName(event), event.shiftKey, event.ctrlKey, event.altKey);
+        var action = _velmor_key(id, VelmorDom.keyName(event), event.shiftKey, event.ctrlKey, event.altKey,
+                                 event.metaKey);
         if (action === -1) return;
         event.preventDefault();
         if (action === -2) return;
         var what = action >> 8, target = action & 255;
         if (what === 1) {
+          VelmorDom.entry = 0;
           VelmorDom.controls[target].focus();
         } else if (what === 2) {
           VelmorDom.call("velmor_click", ["number"], [target]);
         } else if (what === 3 && !element.readOnly) {
           element.setRangeText(String.fromCharCode(target), element.selectionStart, element.selectionEnd, "end");
           element.dispatchEvent(new Event("input", {bubbles: true}));
+        } else if (what === 4) {
+          // One character back or on, the selection kept from its anchor when extending.
+          var extend = target >= 2, forward = (target & 1) === 1;
+          var start = element.selectionStart, end = element.selectionEnd;
+          var backward = element.selectionDirection === "backward";
+          var focus = backward ? start : end, anchor = backward ? end : start;
+          if (!extend && start !== end) focus = forward ? end : start;
+          else focus = Math.max(0, Math.min(element.value.length, focus + (forward ? 1 : -1)));
+          if (!extend) anchor = focus;
+          element.setSelectionRange(Math.min(anchor, focus), Math.max(anchor, focus),
+                                    focus < anchor ? "backward" : "forward");
         }
       });
     }
@@ -235,7 +263,10 @@ mergeInto(LibraryManager.library, {
   },
 
   velmor_dom_focus__deps: ["$VelmorDom"],
-  velmor_dom_focus: function(id) { VelmorDom.controls[id].focus(); },
+  velmor_dom_focus: function(id) {
+    VelmorDom.entry = 1;
+    VelmorDom.controls[id].focus();
+  },
 
   // Tells assistive technology the new results, once: a polite live region takes the text.
   velmor_dom_announce: function(text) {
@@ -250,7 +281,7 @@ mergeInto(LibraryManager.library, {
   velmor_dom_box__deps: ["$VelmorDom"],
   velmor_dom_box: function(kind, caption, text, geometry, border, bar, fontPixels) {
     var g = [];
-    for (var i = 0; i < 12; i++) g.push(HEAP32[(geometry >> 2) + i]);
+    for (var i = 0; i < 18; i++) g.push(HEAP32[(geometry >> 2) + i]);
     var captionText = UTF8ToString(caption), message = UTF8ToString(text);
     return Asyncify.handleSleep(function(wakeUp) {
       var previous = document.activeElement;
@@ -274,8 +305,19 @@ mergeInto(LibraryManager.library, {
       var body = document.createElement("div");
       body.className = "velmor-box-text";
       body.id = "velmor-box-text-" + number;
-      body.textContent = message;
       body.style.cssText = "left:" + g[4] + "px;top:" + g[5] + "px;width:" + g[6] + "px;height:" + g[7] + "px";
+      if (kind) {
+        // The error box's text: wrapped at the width the rules chose, inside a word too; its
+        // area scrolls when the text is higher than the screen allows.
+        var lines = document.createElement("div");
+        lines.style.cssText = "width:" + g[16] + "px;overflow-wrap:anywhere";
+        lines.textContent = message;
+        body.appendChild(lines);
+        body.style.overflowY = g[17] ? "scroll" : "hidden";
+        body.style.overflowX = "hidden";
+      } else {
+        body.textContent = message;
+      }
       var ok = document.createElement("button");
       ok.type = "button";
       ok.className = "velmor-button";
@@ -285,6 +327,7 @@ mergeInto(LibraryManager.library, {
       if (kind) {
         var icon = document.createElement("span");
         icon.className = "velmor-error-icon";
+        icon.style.cssText = "left:" + g[12] + "px;top:" + g[13] + "px;width:" + g[14] + "px;height:" + g[15] + "px";
         icon.setAttribute("role", "img");
         icon.setAttribute("aria-label", "Fehler");
         client.appendChild(icon);
@@ -296,7 +339,10 @@ mergeInto(LibraryManager.library, {
         closed = true;
         box.close();
         box.remove();
-        if (previous && previous.isConnected && !VelmorDom.ended) previous.focus();
+        if (previous && previous.isConnected && !VelmorDom.ended) {
+          VelmorDom.entry = 1;  // the window active again gives the focus back
+          previous.focus();
+        }
         wakeUp();
       };
       ok.addEventListener("click", close);

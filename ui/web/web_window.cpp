@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "core/exceptions.h"
@@ -17,11 +18,16 @@
 #include "ui/layout_rules.h"
 #include "ui/message_form.h"
 #include "ui/screen_placement.h"
+#include "ui/error_box_layout.h"
+#include "ui/window_keys.h"
 
 // The page's side (dom_library.js). Texts are UTF-8; ids are the rows of the layout table.
 extern "C" {
 void velmor_dom_measure(int pixels, int bold, const char* text, int* size);
-void velmor_dom_measure_wrapped(int pixels, const char* text, int maxWidth, int* size);
+// `maxWidth` -1: only the text's own line breaks end a line. `breakWords`: a word too long
+// for a line is broken, else it makes the text wider.
+void velmor_dom_measure_wrapped(int pixels, const char* text, int maxWidth, int breakWords, int* size);
+int velmor_dom_scroll_bar_width();
 void velmor_dom_viewport(int* size);
 int velmor_dom_window(const char* title, int left, int top, int width, int height, int border, int caption,
                        int fontPixels);
@@ -36,7 +42,7 @@ void velmor_dom_show_window();
 void velmor_dom_focus(int id);
 void velmor_dom_announce(const char* text);
 // Shows a box and returns when it is closed; `kind` 0: hint box, 1: error box, 2: last
-// resort. `geometry`: outer left, top, client width, height, text rect, button rect (12 ints).
+// resort. `geometry`: as ShowBox gives it (18 ints).
 void velmor_dom_box(int kind, const char* caption, const char* text, const int* geometry, int border, int bar,
                     int fontPixels);
 void velmor_dom_end(int exitCode);
@@ -62,7 +68,7 @@ Size WebBoxMeasuring::TextExtent(std::string_view text) const {
 
 Size WebBoxMeasuring::WrappedTextExtent(std::string_view text, int maxWidth) const {
   int size[2] = {0, 0};
-  velmor_dom_measure_wrapped(kBoxFontPixels, std::string(text).c_str(), maxWidth, size);
+  velmor_dom_measure_wrapped(kBoxFontPixels, std::string(text).c_str(), maxWidth, 0, size);
   return Size{size[0], size[1]};
 }
 
@@ -74,56 +80,10 @@ EM_JS(void, LowerCaseUtf16, (char16_t* text, int length), {
   if (lower.length === length) stringToUTF16(lower, text, 2 * length + 2);
 });
 
-std::u16string Utf16(std::string_view utf8) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    const int length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? byte : byte & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) code = code << 6 | (utf8[i + k] & 0x3F);
-    i += length;
-    if (code >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(code);
-    }
-  }
-  return out;
-}
-
-std::string Utf8(std::u16string_view utf16) {
-  std::string out;
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    char32_t code = utf16[i];
-    if (code >= 0xD800 && code < 0xDC00 && i + 1 < utf16.size())
-      code = 0x10000 + ((code - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | code >> 6);
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | code >> 12);
-      out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | code >> 18);
-      out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return out;
-}
-
-// The application title by the title rule from the program's path.
-std::string ApplicationTitleFromPathUtf8(std::string_view path) {
-  return Utf8(ApplicationTitleFromPath(Utf16(path), u"/", [](std::u16string_view rest) {
-    std::u16string lower(rest);
-    LowerCaseUtf16(lower.data(), static_cast<int>(lower.size()));
-    return lower;
-  }));
+std::u16string LowerCase(std::u16string_view text) {
+  std::u16string lower(text);
+  LowerCaseUtf16(lower.data(), static_cast<int>(lower.size()));
+  return lower;
 }
 
 Size Viewport() {
@@ -318,15 +278,58 @@ class BoxOpen {
 
 std::string BoxCaption() {
   // Before the application object exists the boxes carry the program's name all the same.
-  return ApplicationTitleFromPathUtf8(os::ExecutablePath());
+  return TitleOfRunningProgram(LowerCase);
 }
 
-void ShowBox(int kind, std::string_view caption, std::string_view text, const MessageFormGeometry& g) {
-  const int geometry[12] = {g.outerTopLeft.x, g.outerTopLeft.y, g.client.width, g.client.height,
-                            g.label.left,     g.label.top,      g.label.width,  g.label.height,
-                            g.button.left,    g.button.top,     g.button.width, g.button.height};
+// The box's parts for the page: outer left and top, client width and height, then the
+// rectangles of text, button and icon, the text's wrapping width and whether it scrolls.
+void ShowBox(int kind, std::string_view caption, std::string_view text, Point outer, Size client, const Rect& label,
+             const Rect& button, const Rect& icon, int wrapWidth, bool scrolls) {
+  const int geometry[18] = {outer.x,     outer.y,      client.width, client.height, label.left,  label.top,
+                            label.width, label.height, button.left,  button.top,    button.width, button.height,
+                            icon.left,   icon.top,     icon.width,   icon.height,   wrapWidth,   scrolls};
   velmor_dom_box(kind, std::string(caption).c_str(), std::string(text).c_str(), geometry, kBoxBorder, kBoxCaption,
                  kBoxFontPixels);
+}
+
+// The error box's text as the page lays it out: wrapped at spaces, and inside a word too
+// long for a line.
+class ErrorText : public ErrorTextMeasuring {
+ public:
+  explicit ErrorText(std::string_view text) : text_(text) {}
+  int NaturalWidth() const override { return Measure(-1).width; }
+  int HeightAt(int width) const override { return Measure(width).height; }
+
+ private:
+  Size Measure(int width) const {
+    int size[2] = {0, 0};
+    velmor_dom_measure_wrapped(kBoxFontPixels, text_.c_str(), width, 1, size);
+    return Size{size[0], size[1]};
+  }
+  std::string text_;
+};
+
+// The error box and the last-resort box: the platform's standard box, laid out by the window
+// logic's error box rules, centred in the viewport.
+void ShowStandardBox(int kind, std::string_view caption, std::string_view text) {
+  const WebBoxMeasuring measuring;
+  const Size run = measuring.TextExtent(kAverageRun);
+  ErrorBoxMeasures measures;
+  measures.averageCharWidth = run.width / static_cast<int>(kAverageRun.size());
+  measures.averageCharHeight = run.height;
+  measures.icon = kErrorIconSize;
+  const Size viewport = Viewport();
+  ErrorTextRoom room;
+  room.available = Rect{0, 0, viewport.width, viewport.height};
+  room.frame = kBoxFrame;
+  room.chrome = ErrorBoxChrome(measures);
+  room.lineHeight = run.height;
+  room.scrollBarWidth = velmor_dom_scroll_bar_width();
+  const ErrorTextFit fit = FitErrorText(ErrorText(text), room);
+  const ErrorBoxGeometry g = LayOutErrorBox(measures, fit.area);
+  const Point corner = CentredIn(Size{g.client.width + kBoxFrame.width, g.client.height + kBoxFrame.height},
+                                 room.available);
+  ShowBox(kind, caption, text, corner, g.client, g.text, g.button, g.icon, fit.wrapWidth, fit.scrolls);
 }
 
 }  // namespace
@@ -334,53 +337,73 @@ void ShowBox(int kind, std::string_view caption, std::string_view text, const Me
 void WebBoxes::ShowMessage(std::string_view text) {
   const BoxOpen open(boxesUp_);
   const MessageFormMeasures measures = MeasureMessageForm(WebBoxMeasuring(), text, Viewport(), kBoxFrame);
-  ShowBox(0, BoxCaption(), text, LayOutMessageForm(measures));
+  const MessageFormGeometry g = LayOutMessageForm(measures);
+  ShowBox(0, BoxCaption(), text, g.outerTopLeft, g.client, g.label, g.button, Rect{}, g.label.width, false);
 }
 
 void WebBoxes::ShowErrorBox(std::string_view caption, std::string_view text) {
   const BoxOpen open(boxesUp_);
-  const MessageFormMeasures measures = MeasureMessageForm(WebBoxMeasuring(), text, Viewport(), kBoxFrame);
-  ShowBox(1, caption, text, LayOutMessageForm(measures));
+  ShowStandardBox(1, caption, text);
 }
 
 void WebBoxes::ShowLastResortBox(std::string_view text) {
   const BoxOpen open(boxesUp_);
-  const MessageFormMeasures measures = MeasureMessageForm(WebBoxMeasuring(), text, Viewport(), kBoxFrame);
-  ShowBox(2, box_texts::kLastResortCaption, text, LayOutMessageForm(measures));
+  ShowStandardBox(2, box_texts::kLastResortCaption, text);
 }
 
 // ---- Keys -------------------------------------------------------------------------------
 
-int KeyAction(const WebForm& form, int id, int key, bool shift, bool control, bool alt) {
-  enum { kTab = 1, kEnter = 2, kEscape = 3, kLeft = 4, kRight = 5, kUp = 6, kDown = 7, kKeypadDecimal = 8 };
+FocusTarget TargetOf(const WebControl* control) {
+  if (!control) return FocusTarget::Other;
+  switch (control->Kind()) {
+    case form1_layout::ControlKind::Edit: return FocusTarget::Field;
+    case form1_layout::ControlKind::Button: return FocusTarget::Button;
+    default: return FocusTarget::Other;
+  }
+}
+
+int KeyAction(const WebForm& form, int id, int key, bool shift, bool control, bool alt, bool meta) {
+  // The page's names of keys (KeyName in dom_library.js).
+  constexpr WindowKey kKeys[] = {WindowKey::Other, WindowKey::Tab,  WindowKey::Enter, WindowKey::Escape,
+                                 WindowKey::Left,  WindowKey::Right, WindowKey::Up,   WindowKey::Down,
+                                 WindowKey::KeypadDecimal, WindowKey::Character};
+  const WindowKey windowKey = key >= 0 && key < static_cast<int>(std::size(kKeys)) ? kKeys[key] : WindowKey::Other;
   const WebControl* focused = form.ControlAt(id);
+  const WindowAction action =
+      DecideWindowAction(WindowEvent::KeyPress(TargetOf(focused), windowKey, KeyModifiers{shift, control, alt, meta}));
   const std::vector<int>& order = form.TabOrder();
-  if (!focused || order.empty()) return -1;
-  const auto at = std::find(order.begin(), order.end(), id);
-  const std::size_t here = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
   const auto step = [&](bool back) {
+    if (order.empty()) return -2;
+    const auto at = std::find(order.begin(), order.end(), id);
+    const std::size_t here = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
     const std::size_t next = back ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
     return kFocus << 8 | order[next];
   };
-  const bool onButton = focused->Kind() == form1_layout::ControlKind::Button;
-  switch (key) {
-    case kTab:
-      if (control) return -2;
-      return alt ? -1 : step(shift);
-    case kLeft: case kUp: case kRight: case kDown:
-      if (!onButton || control || alt) return -1;
-      return step(key == kLeft || key == kUp);
-    case kEnter:
-      if (onButton && !shift && !control && !alt) return kClick << 8 | id;
-      return -2;
-    case kEscape:
-      return -2;
-    case kKeypadDecimal:
-      if (onButton || control || alt) return -1;
-      return kInsert << 8 | static_cast<unsigned char>(DecimalSeparator);
-    default:
+  switch (action) {
+    case WindowAction::Default:
+    case WindowAction::SelectAll:
       return -1;
+    case WindowAction::Nothing:
+    case WindowAction::NotTyped:
+      return -2;
+    case WindowAction::Click:
+      return kClick << 8 | id;
+    case WindowAction::FocusNext:
+      return step(false);
+    case WindowAction::FocusPrevious:
+      return step(true);
+    case WindowAction::TypeDecimalSymbol:
+      return kInsert << 8 | static_cast<unsigned char>(DecimalSeparator);
+    case WindowAction::CaretBackward:
+      return kCaret << 8 | 0;
+    case WindowAction::CaretForward:
+      return kCaret << 8 | 1;
+    case WindowAction::ExtendBackward:
+      return kCaret << 8 | 2;
+    case WindowAction::ExtendForward:
+      return kCaret << 8 | 3;
   }
+  return -1;
 }
 
 // ---- Program and application --------------------------------------------------------------
@@ -462,17 +485,22 @@ EMSCRIPTEN_KEEPALIVE int velmor_box_key(int key, int shift, int control, int alt
 // A key pressed on the control `id`, before the browser acts on it; `key` as KeyName in
 // dom_library.js. Returns -1: let the browser do what it does; -2: nothing happens; else
 // what the page is to do (KeyAction).
-EMSCRIPTEN_KEEPALIVE int velmor_key(int id, int key, int shift, int control, int alt) {
+EMSCRIPTEN_KEEPALIVE int velmor_key(int id, int key, int shift, int control, int alt, int meta) {
   if (!application || !application->Form()) return -2;
-  return velmor::web::KeyAction(*application->Form(), id, key, shift, control, alt);
+  return velmor::web::KeyAction(*application->Form(), id, key, shift, control, alt, meta);
 }
 
-// Whether an edit that just took the focus selects its whole text: by keyboard yes, by a
-// click (or while the left mouse button is down) no.
-EMSCRIPTEN_KEEPALIVE int velmor_focus_entered(int id, int byMouse, int leftButtonDown) {
+// Whether a control that just took the focus selects its whole text; `entry` 0: by keyboard,
+// 1: the window (or the page) activated, 2: by a click, 3: otherwise.
+EMSCRIPTEN_KEEPALIVE int velmor_focus_entered(int id, int entry, int leftButtonDown) {
   if (!application || !application->Form()) return 0;
+  constexpr velmor::FocusEntry kEntries[] = {velmor::FocusEntry::Keyboard, velmor::FocusEntry::WindowActivated,
+                                             velmor::FocusEntry::Mouse, velmor::FocusEntry::Other};
+  const velmor::FocusEntry how = entry >= 0 && entry < 4 ? kEntries[entry] : velmor::FocusEntry::Other;
   const velmor::web::WebControl* control = application->Form()->ControlAt(id);
-  return control && control->Kind() == velmor::form1_layout::ControlKind::Edit && !byMouse && !leftButtonDown;
+  return velmor::DecideWindowAction(velmor::WindowEvent::FocusEntered(velmor::web::TargetOf(control), how,
+                                                                      leftButtonDown)) ==
+         velmor::WindowAction::SelectAll;
 }
 
 }  // extern "C"

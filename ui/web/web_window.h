@@ -14,6 +14,7 @@
 
 #include "ui/form1.h"
 #include "ui/platform.h"
+#include "ui/window_keys.h"
 
 namespace velmor::web {
 
@@ -33,6 +34,8 @@ class WebBoxMeasuring : public platform::BoxMeasuring {
   Size WrappedTextExtent(std::string_view text, int maxWidth) const override;
 };
 inline constexpr int kBoxFontPixels = 12;
+// The error icon the page draws.
+inline constexpr Size kErrorIconSize{32, 32};
 
 // What a box's frame adds to its client area: a border on each side and the caption bar.
 inline constexpr int kBoxBorder = 3;
@@ -143,8 +146,10 @@ class WebApplication : public platform::Application {
 // What the page does with a key pressed on control `id` (KeyName in dom_library.js):
 // -1 the browser's own; -2 nothing; else kFocus, kClick or kInsert in the second byte and
 // a control's id, or the character to insert, in the first.
-inline constexpr int kFocus = 1, kClick = 2, kInsert = 3;
-int KeyAction(const WebForm& form, int id, int key, bool shift, bool control, bool alt);
+// kCaret moves the caret in a field: 0 back, 1 on, 2 and 3 the same extending the selection.
+inline constexpr int kFocus = 1, kClick = 2, kInsert = 3, kCaret = 4;
+int KeyAction(const WebForm& form, int id, int key, bool shift, bool control, bool alt, bool meta);
+FocusTarget TargetOf(const WebControl* control);
 
 // The program's one program object and, once started, its application object.
 WebProgram& Program();
