@@ -10,6 +10,7 @@ document's root element)."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -21,21 +22,10 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tests", "desktop"))
+from waiting import StepFailure, wait_for  # noqa: E402  (shared with the desktop's player)
+
 STEP_TIMEOUT = 10
-
-
-class StepFailure(Exception):
-    pass
-
-
-def wait_for(condition, timeout, describe):
-    end = time.monotonic() + timeout
-    while True:
-        if condition():
-            return
-        if time.monotonic() > end:
-            raise StepFailure(describe() if callable(describe) else describe)
-        time.sleep(0.02)
 
 
 class Server:
@@ -151,8 +141,12 @@ class PageWindow:
             pass
         time.sleep(0.2)
 
+    # The X keysyms the desktop's session player names keys by.
+    KEYSYMS = {0xFF1B: Keys.ESCAPE, 0xFF0D: Keys.ENTER, 0xFF09: Keys.TAB}
+
     def press_key(self, key):
-        ActionChains(self.driver).send_keys(key).perform()
+        """A real key press on whatever has the focus; `key` a WebDriver key or an X keysym."""
+        ActionChains(self.driver).send_keys(self.KEYSYMS.get(key, key)).perform()
 
     def open_boxes(self):
         boxes = []

@@ -260,6 +260,7 @@ mergeInto(LibraryManager.library, {
   velmor_dom_show_window: function() {
     VelmorDom.window.hidden = false;
     document.documentElement.dataset.ready = "true";
+    if (window.performance && performance.mark) performance.mark("velmor-usable");
   },
 
   velmor_dom_focus__deps: ["$VelmorDom"],
