@@ -28,12 +28,19 @@ from waiting import StepFailure, wait_for  # noqa: E402  (shared with the deskto
 STEP_TIMEOUT = 10
 
 
+def _die_with_parent():
+    """The server ends with the test that started it, however the test ends."""
+    import ctypes
+    import signal
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 class Server:
     """scripts/web-serve on a free port of 127.0.0.1, until stopped."""
 
     def __init__(self, folder):
         self.process = subprocess.Popen(["/usr/bin/python3", os.path.join(ROOT, "scripts", "web-serve"), folder],
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, text=True, preexec_fn=_die_with_parent)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
             raise StepFailure(f"the server did not start: {self.address!r}")
