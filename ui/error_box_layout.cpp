@@ -74,7 +74,10 @@ ErrorBoxGeometry LayOutErrorBox(const ErrorBoxMeasures& measures, Size textArea)
   g.client = Size{std::max(chrome.width + textArea.width, s.button.width + 2 * s.horizontalMargin),
                   rowHeight + chrome.height};
   g.icon = Rect{s.horizontalMargin, s.verticalMargin, measures.icon.width, measures.icon.height};
-  g.text = Rect{2 * s.horizontalMargin + measures.icon.width, s.verticalMargin, textArea.width, textArea.height};
+  // A text lower than the icon is centred on its height, as in the system's message boxes;
+  // an odd remainder goes below.
+  const int textTop = s.verticalMargin + std::max(0, (measures.icon.height - textArea.height) / 2);
+  g.text = Rect{2 * s.horizontalMargin + measures.icon.width, textTop, textArea.width, textArea.height};
   g.button = Rect{(g.client.width - s.button.width) / 2, s.verticalMargin + rowHeight + s.verticalSpacing,
                   s.button.width, s.button.height};
   return g;

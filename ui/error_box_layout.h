@@ -69,9 +69,10 @@ struct ErrorBoxGeometry {
 // chrome of ErrorTextRoom. The margins, the spacing and the button are the hint box's.
 Size ErrorBoxChrome(const ErrorBoxMeasures& measures);
 
-// The icon at the top left, the text to its right, the button centred below both.
-// With an average character of 6 x 13 and a 32 x 32 icon: margins 12 and 13, spacing 16, the
-// text at (56, 13), the button 75 x 23.
+// The icon at the top left, the text to its right, centred on the icon's height when it is
+// lower, the button centred below both. With an average character of 6 x 13 and a 32 x 32
+// icon: margins 12 and 13, spacing 16, a one-line text (15 high) at (56, 21), the button
+// 75 x 23.
 ErrorBoxGeometry LayOutErrorBox(const ErrorBoxMeasures& measures, Size textArea);
 
 }  // namespace velmor

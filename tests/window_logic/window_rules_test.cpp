@@ -253,7 +253,10 @@ TEST(ErrorBoxGeometry, PlacesIconTextAndButtonByTheAverageCharacter) {
 
   const ErrorBoxGeometry line = LayOutErrorBox(m, Size{200, 15});
   EXPECT_EQ(line.icon, (Rect{12, 13, 32, 32}));
-  EXPECT_EQ(line.text, (Rect{56, 13, 200, 15}));
+  // A line lower than the icon is centred on its height: (32 - 15) / 2 = 8 below its top.
+  EXPECT_EQ(line.text, (Rect{56, 13 + 8, 200, 15}));
+  EXPECT_EQ(LayOutErrorBox(m, Size{200, 30}).text.top, 13 + 1);
+  EXPECT_EQ(LayOutErrorBox(m, Size{200, 32}).text.top, 13);
   // The row is as high as the icon; the button is centred below it.
   EXPECT_EQ(line.client, (Size{268, 32 + 65}));
   EXPECT_EQ(line.button, (Rect{(268 - 75) / 2, 13 + 32 + 16, 75, 23}));
@@ -265,6 +268,7 @@ TEST(ErrorBoxGeometry, PlacesIconTextAndButtonByTheAverageCharacter) {
 
   // A text higher than the icon: the button follows the text.
   const ErrorBoxGeometry tall = LayOutErrorBox(m, Size{300, 120});
+  EXPECT_EQ(tall.text, (Rect{56, 13, 300, 120}));
   EXPECT_EQ(tall.client, (Size{368, 120 + 65}));
   EXPECT_EQ(tall.button.top, 13 + 120 + 16);
 
