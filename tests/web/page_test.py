@@ -53,6 +53,17 @@ def selection(driver, name):
         f"var e = document.querySelector('[data-control={name}]'); return [e.selectionStart, e.selectionEnd]"))
 
 
+def rect(driver, selector):
+    return tuple(round(v) for v in driver.execute_script(
+        "var r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.left, r.top, r.width, r.height]",
+        selector))
+
+
+def viewport(driver):
+    return tuple(driver.execute_script(
+        "return [document.documentElement.clientWidth, document.documentElement.clientHeight]"))
+
+
 def expect(what, expected, seen):
     if expected != seen:
         raise StepFailure(f"{what}: expected {expected!r}, saw {seen!r}")
@@ -99,6 +110,15 @@ def keyboard(site):
         window = open_page(driver, server.address)
         actions = lambda: pd.ActionChains(driver)  # noqa: E731
         expect("the focus at start", "Edit1", focused(driver))
+        expect("the window's outer bounds", (200, 108, 544, 375), rect(driver, ".velmor-window"))
+        expect("the controls' bounds in the client area (Label1, Edit1, Button3)",
+               [[72, 16], [32, 72, 73, 21], [392, 192, 97, 25]], driver.execute_script("""
+                 var c = document.querySelector('.velmor-client').getBoundingClientRect();
+                 var at = n => document.querySelector('[data-control=' + n + ']').getBoundingClientRect();
+                 var l = at('Label1'), e = at('Edit1'), b = at('Button3');
+                 return [[l.left - c.left, l.top - c.top],
+                         [e.left - c.left, e.top - c.top, e.width, e.height],
+                         [b.left - c.left, b.top - c.top, b.width, b.height]];"""))
         visited = []
         for _ in range(6):
             actions().send_keys(Keys.TAB).perform()
@@ -172,6 +192,9 @@ def keyboard(site):
         box = window.wait_for_box()
         expect("the hint box", ("velmor", ["a muss ungleich Null sein!"], ["OK"]),
                (box.caption, box.texts, [b.name for b in box.buttons]))
+        (width, height), (left, top, outer_width, outer_height) = viewport(driver), rect(driver, "dialog[open]")
+        expect("the hint box is centred on the screen (each half rounded down)",
+               (width // 2 - outer_width // 2, height // 2 - outer_height // 2), (left, top))
         for modifier in (Keys.SHIFT, Keys.CONTROL, Keys.ALT):
             for key in (Keys.ENTER, Keys.ESCAPE):
                 actions().key_down(modifier).send_keys(key).key_up(modifier).perform()
@@ -187,6 +210,9 @@ def keyboard(site):
         box = window.wait_for_box()
         expect("the error box", ("alert", ["'Fehler' ist kein gültiger Fließkommawert."], ["Fehler"]),
                (box.role, box.texts, box.icons))
+        (width, height), (left, top, outer_width, outer_height) = viewport(driver), rect(driver, "dialog[open]")
+        expect("the error box is centred in the viewport (an odd pixel right and below)",
+               ((width - outer_width) // 2, (height - outer_height) // 2), (left, top))
         actions().send_keys(Keys.ESCAPE).perform()
         window.wait_until_no_box()
         expect("after the error box the results stay", ("0,2500", "2,0000", "1,0000", "genau 2 Lösungen"),
@@ -281,9 +307,16 @@ def offline(site):
 
 
 def single_file(path):
-    driver = pd.browser("en-US")
+    # A small screen: the window moves, without shrinking, to lie inside the viewport.
+    driver = pd.browser("en-US", width=640, height=512)
     try:
         window = open_page(driver, "file://" + os.path.abspath(path))
+        def placed():
+            width, height = viewport(driver)
+            return (max(0, min(200, width - 544)), max(0, min(108, height - 375)), 544, 375)
+        wait_for(lambda: rect(driver, ".velmor-window") == placed(), pd.STEP_TIMEOUT,
+                 lambda: f"the window lies at {rect(driver, '.velmor-window')} in a viewport of {viewport(driver)}")
+        print("ok   the window moved into a small viewport")
         solve_once(window, ".")
         print("ok   the single file from disk solves")
         return True

@@ -49,6 +49,17 @@ mergeInto(LibraryManager.library, {
       }
     },
     px: function(value) { return value + "px"; },
+    // Runs `change` to the window; a window that then reaches past the viewport gives the
+    // page scroll bars, which make the viewport smaller: it is placed once more in what is
+    // left (a few times at most, until the next resize).
+    keepPlaced: function(change) {
+      var root = document.documentElement, width = root.clientWidth, height = root.clientHeight;
+      change();
+      if ((root.clientWidth !== width || root.clientHeight !== height) && (VelmorDom.placements || 0) < 3) {
+        VelmorDom.placements = (VelmorDom.placements || 0) + 1;
+        setTimeout(function() { if (!VelmorDom.ended) _velmor_viewport_changed(); }, 0);
+      }
+    },
   },
 
   velmor_dom_measure__deps: ["$VelmorDom"],
@@ -123,17 +134,22 @@ mergeInto(LibraryManager.library, {
         if (event.button === 0) VelmorDom.leftButtonDown = false;
       }, true);
       window.addEventListener("languagechange", function() { _velmor_settings_changed(); });
-      window.addEventListener("resize", function() { if (!VelmorDom.ended) _velmor_viewport_changed(); });
+      window.addEventListener("resize", function() {
+        VelmorDom.placements = 0;
+        if (!VelmorDom.ended) _velmor_viewport_changed();
+      });
     }
     var style = VelmorDom.window.style;
     style.borderWidth = VelmorDom.px(border);
     VelmorDom.window.firstChild.style.height = VelmorDom.px(caption);
     if (title) VelmorDom.window.firstChild.textContent = UTF8ToString(title);
     if (left >= 0) {
-      style.left = VelmorDom.px(left);
-      style.top = VelmorDom.px(top);
-      style.width = VelmorDom.px(width);
-      style.height = VelmorDom.px(height);
+      VelmorDom.keepPlaced(function() {
+        style.left = VelmorDom.px(left);
+        style.top = VelmorDom.px(top);
+        style.width = VelmorDom.px(width);
+        style.height = VelmorDom.px(height);
+      });
     }
     if (fontPixels > 0) style.font = VelmorDom.font(fontPixels, false);
     return 1;
@@ -258,7 +274,7 @@ mergeInto(LibraryManager.library, {
 
   velmor_dom_show_window__deps: ["$VelmorDom"],
   velmor_dom_show_window: function() {
-    VelmorDom.window.hidden = false;
+    VelmorDom.keepPlaced(function() { VelmorDom.window.hidden = false; });
     document.documentElement.dataset.ready = "true";
     if (window.performance && performance.mark) performance.mark("velmor-usable");
   },
