@@ -57,6 +57,17 @@ check "solve: exit code 0" 0 "$code"
 run $'\xef\xbb\xbf1\t-3\t2\r\n3\r\n' solve
 check "CR LF and a byte-order mark" "${two_roots}"$'error\tDie Zeile hat nicht genau drei durch Tabulatoren getrennte Felder.\n' "$out"
 
+# Standard input passes every byte as it is: bytes that are no UTF-8, and characters that
+# span the boundary of any read, give the answers the same bytes give from a file.
+awk 'BEGIN { s = ""; for (i = 0; i < 300; i++) s = s "ä"; for (i = 0; i < 40; i++) printf "1\t%s\xff\t%d\n", substr(s, 1, i * 7 + 1), i }' >"$work/bytes"
+set +e
+"$cli" solve <"$work/bytes" >"$work/from-stdin" 2>&1
+"$cli" solve "$work/bytes" >"$work/from-file" 2>&1
+set -e
+check "standard input passes every byte" "$(od -An -tx1 "$work/from-file" | tr -d ' \n' | md5sum)" \
+  "$(od -An -tx1 "$work/from-stdin" | tr -d ' \n' | md5sum)"
+check "bytes that are no UTF-8 are echoed as U+FFFD" 40 "$(grep -c $'\xef\xbf\xbd' "$work/from-stdin")"
+
 # The decimal symbol from the language the environment names (here no locale need be
 # installed: the engine knows the language).
 unset LC_ALL
