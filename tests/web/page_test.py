@@ -222,6 +222,11 @@ def keyboard(site):
         actions().double_click(label).perform()
         expect("a result is selectable", "2,0000",
                driver.execute_script("return String(getSelection()).trim()"))
+        driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
+                                                            "origin": server.address.rstrip("/")})
+        actions().key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        expect("Ctrl+C copies it", "2,0000", driver.execute_async_script(
+            "var done = arguments[0]; navigator.clipboard.readText().then(t => done(t.trim()), e => done(String(e)))"))
         # "Ende" from the keyboard: Right and Down walk the buttons.
         actions().click(window.control("Edit3")).send_keys(Keys.TAB, Keys.RIGHT, Keys.DOWN).perform()
         expect("Right, Down from Button1", "Button3", focused(driver))
