@@ -385,7 +385,13 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < boxes.length; i++) boxes[i].remove();
     if (VelmorDom.window) VelmorDom.window.remove();
     var notice = document.getElementById("velmor-ended");
-    if (notice) notice.hidden = false;
+    if (notice) {
+      // Where the window was, the page says that the program has ended; a screen reader
+      // reads it where the focus now is.
+      notice.hidden = false;
+      notice.tabIndex = -1;
+      notice.focus();
+    }
     document.documentElement.dataset.exitCode = String(exitCode);
   },
 });
