@@ -124,7 +124,7 @@ inline constexpr std::string_view kUsage =
     "Aufruf: velmor-cli solve [--separator C] [--naive-roots] [--values] [DATEI...]\n"
     "        velmor-cli read [--separator C] [DATEI...]\n"
     "        velmor-cli format [--separator C] [DATEI...]\n"
-    "        velmor-cli --help | -h | --version\n";
+    "        velmor-cli --help | -h | /? | --version\n";
 
 // --help and -h: the synopsis, then this, on standard output (exit code 0).
 inline constexpr std::string_view kHelp =
@@ -132,7 +132,8 @@ inline constexpr std::string_view kHelp =
     "Rechnet wie das Fenster von Velmor: eine Ausgabezeile je Eingabezeile, Felder durch\n"
     "Tabulatoren getrennt. Liest die DATEIen nacheinander; ohne DATEI und für - die\n"
     "Standardeingabe. Ein CR vor dem Zeilenende gehört zum Zeilenende, eine\n"
-    "Bytereihenfolgemarke (BOM) am Anfang einer Eingabe wird übergangen.\n"
+    "Bytereihenfolgemarke (BOM) am Anfang einer Eingabe wird übergangen; mit der\n"
+    "Marke von UTF-16 wird die Eingabe als UTF-16 gelesen.\n"
     "\n"
     "  solve    je Zeile a, b und c: ok, D, x1, x2 und das Urteil; hint oder error\n"
     "  read     je Zeile ein Zahltext: ok und der Extended-Wert als 20 Hexadezimalziffern\n"
@@ -142,7 +143,7 @@ inline constexpr std::string_view kHelp =
     "                  Dezimaltrennzeichen C statt dem der Ländereinstellung\n"
     "  --naive-roots   (solve) zwei Nullstellen genau nach der Formel -p/2 ± √D\n"
     "  --values        (solve) die gespeicherten a, b, c, p, q, D, x1, x2 anhängen\n"
-    "  -h, --help      diese Hilfe\n"
+    "  -h, --help, /?  diese Hilfe\n"
     "  --version       die Version\n"
     "Lange Optionen dürfen abgekürzt werden, solange sie eindeutig bleiben (--sep).\n"
     "\n"

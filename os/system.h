@@ -49,6 +49,13 @@ std::string_view FileNameOfPath(std::string_view path);
 // command line, so that any name of a file arrives whole). `argc` and `argv` are main()'s.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
+// The files a file operand of the command line names, in UTF-8. POSIX: the operand itself
+// (the shell has expanded its wildcards). Windows, whose programs expand their own: an
+// operand whose last part holds "*" or "?" gives the files of its folder that match it (not
+// folders, not hidden or system files), sorted by name without regard to case; when none
+// matches, the operand itself, which then opens as a missing file.
+std::vector<std::string> ExpandFileOperand(std::string_view operand);
+
 // Sets up a command-line program's process: the system's texts in the user's language and
 // character set (POSIX), the standard streams in binary mode (Windows: no CR added before
 // LF, no end at a Ctrl-Z byte).
@@ -75,7 +82,8 @@ StandardFiles StandardStreams();
 
 // Reads up to `size` bytes: the count read, 0 at the end of the input, -1 on failure with
 // the reason in `error`. An interrupted read is repeated; a pipe whose writer has gone is an
-// end, not a failure.
+// end, not a failure. Windows: a console is read as UTF-16 and handed on as UTF-8, whatever
+// its code page, and Ctrl+Z ends its input as it does for the system's own programs.
 std::ptrdiff_t Read(File file, void* buffer, std::size_t size, ErrorCode& error);
 
 // Writes up to `size` bytes: the count written (at least 1 when size > 0), or -1 on failure
@@ -100,7 +108,10 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> RegularFileIdentity(File file);
 
-// The system's text for `error`, in the user's language where the system has one.
+// The system's text for `error`, in the user's language where the system has one. Windows:
+// the texts go into German sentences, so the system's own text is taken when the user's
+// language is German; otherwise, or when the system has none, German texts of our own for
+// the common reasons, and only for the rare rest the system's text in its language.
 std::string ErrorText(ErrorCode error);
 
 // Reasons the code above reports itself.

@@ -23,6 +23,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+// The shell has expanded the patterns already.
+std::vector<std::string> ExpandFileOperand(std::string_view operand) { return {std::string(operand)}; }
+
 namespace {
 int Descriptor(File file) { return static_cast<int>(file); }
 }  // namespace
