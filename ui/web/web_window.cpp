@@ -14,11 +14,11 @@
 #include "os/system.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
+#include "ui/error_box_layout.h"
 #include "ui/failure_display.h"
 #include "ui/layout_rules.h"
 #include "ui/message_form.h"
 #include "ui/screen_placement.h"
-#include "ui/error_box_layout.h"
 #include "ui/window_keys.h"
 
 // The page's side (dom_library.js). Texts are UTF-8; ids are the rows of the layout table.
