@@ -64,6 +64,14 @@ def viewport(driver):
         "return [document.documentElement.clientWidth, document.documentElement.clientHeight]"))
 
 
+def shipped_fonts(driver):
+    """The weights of the page's own faces that the browser has loaded (this machine has
+    DejaVu installed too, so only this tells that the shipped ones are used)."""
+    return sorted(driver.execute_script(
+        "return [...document.fonts].filter(f => f.family.includes('Velmor Sans') && f.status === 'loaded')"
+        ".map(f => f.weight)"))
+
+
 def expect(what, expected, seen):
     if expected != seen:
         raise StepFailure(f"{what}: expected {expected!r}, saw {seen!r}")
@@ -110,6 +118,7 @@ def keyboard(site):
         window = open_page(driver, server.address)
         actions = lambda: pd.ActionChains(driver)  # noqa: E731
         expect("the focus at start", "Edit1", focused(driver))
+        expect("the shipped fonts are loaded", ["bold", "normal"], shipped_fonts(driver))
         expect("the window's outer bounds", (200, 108, 544, 375), rect(driver, ".velmor-window"))
         expect("the controls' bounds in the client area (Label1, Edit1, Button3)",
                [[72, 16], [32, 72, 73, 21], [392, 192, 97, 25]], driver.execute_script("""
@@ -322,6 +331,7 @@ def single_file(path):
         wait_for(lambda: rect(driver, ".velmor-window") == placed(), pd.STEP_TIMEOUT,
                  lambda: f"the window lies at {rect(driver, '.velmor-window')} in a viewport of {viewport(driver)}")
         print("ok   the window moved into a small viewport")
+        expect("the fonts inside the single file are loaded", ["bold", "normal"], shipped_fonts(driver))
         solve_once(window, ".")
         print("ok   the single file from disk solves")
         return True
