@@ -334,6 +334,23 @@ def single_file(path):
         expect("the fonts inside the single file are loaded", ["bold", "normal"], shipped_fonts(driver))
         solve_once(window, ".")
         print("ok   the single file from disk solves")
+        # The longest text the conversion message echoes is shown whole, inside the viewport,
+        # and can be selected; one character more gives the message of its own.
+        for length, message in ((4061, "'" + "x" * 4061 + "' ist kein gültiger Fließkommawert."),
+                                (4062, "Format-Ergebnis länger als 4096 Zeichen.")):
+            driver.execute_script("var e = document.querySelector('[data-control=Edit2]'); e.value = arguments[0];"
+                                  "e.dispatchEvent(new Event('input'))", "x" * length)
+            window.press("Lösung")
+            box = window.wait_for_box()
+            expect(f"a field of {length} characters: the error box's text", message, box.texts[0])
+            left, top, width, height = rect(driver, "dialog[open]")
+            view_width, view_height = viewport(driver)
+            expect(f"a field of {length} characters: the box lies inside the viewport", True,
+                   left >= 0 and top >= 0 and left + width <= view_width and top + height <= view_height)
+            expect(f"a field of {length} characters: the text can be selected", "text", driver.execute_script(
+                "return getComputedStyle(document.querySelector('dialog[open] .velmor-box-text')).userSelect"))
+            window.press_box_button(box)
+            window.wait_until_no_box()
         return True
     except StepFailure as failure:
         print(f"FAIL {failure}")
