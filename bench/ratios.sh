@@ -13,6 +13,7 @@ build=${1:-$root/build}
 # program, ours, peer, highest ratio allowed
 comparisons=(
   "str_to_float_bench BM_StrToFloat BM_strtold 0.35"
+  "str_to_float_bench BM_StrToFloatOnesPastOverflow BM_StrToFloatZeros 8"
   "format_float_bench BM_FormatFloat BM_snprintf 0.2"
   "solve_path_bench BM_SolveCommand BM_TextbookFormula 0.4"
 )

@@ -34,8 +34,9 @@ std::string MissingNumberLocale();
 std::string ExecutablePath();
 
 // The module (the program or a shared library) that holds code `address`: its file name
-// without folder and the address's offset from the module's start. Empty name when no module
-// holds it.
+// without folder and the address's offset from the module's start. An address that lies in
+// no module (or none at all) is given as the program's own file name and the address less
+// 4096, as the last-resort text has it.
 struct CodeModule {
   std::string fileName;
   std::uintptr_t offset = 0;

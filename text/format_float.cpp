@@ -107,12 +107,9 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const std::uint64_t shortened = DivideByTenAndRound(s);
   s = tooLong ? shortened : s;
   exponent += tooLong;
-  // s reaches 10^18 again only when the estimate was one too small and the scaled value
-  // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
-  if (s >= kTenTo18) {
-    s = kTenTo18 / 10;
-    ++exponent;
-  }
+  // Now s < 10^18: at the top of every binade, where s is largest for its estimate, the
+  // scaled value stays below 2.4 * 10^18, far from the 10^19 - 1/2 from which the shortened
+  // s would round up to 10^18 (a test formats the largest significand of every exponent).
   return {s, exponent, bits.negative()};
 }
 
@@ -171,7 +168,7 @@ namespace {
 
 constexpr int kPlaces = 4;
 
-// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
+// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits, for a form of 10^18 or more.
 void ExponentText(const EighteenDigitForm& eighteen, char separator, FourDecimalsText& text) {
   const DecimalForm form = RoundForm(eighteen, 15);
   FourDecimalsWriter writer(text);
@@ -182,11 +179,11 @@ void ExponentText(const EighteenDigitForm& eighteen, char separator, FourDecimal
     writer.Append(std::string_view(form.digits + 1, static_cast<std::size_t>(form.count - 1)));
   }
   writer.Append('E');
-  const int exponent = form.exponent - 1;
-  if (exponent < 0) writer.Append('-');
-  const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-  const int digits = DigitCount(magnitude);
-  WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
+  // The exponent form is taken from 10^18 on, and rounding only raises the exponent: E is
+  // 18 or more, never negative.
+  const auto exponent = static_cast<std::uint64_t>(form.exponent - 1);
+  const int digits = DigitCount(exponent);
+  WriteDigitsBackwards(exponent, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
 }
 
 // "-"? whole sep four decimals (decimals < 10^4), written in place. The sign and, for a
@@ -227,13 +224,7 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value, cha
   return std::string(text.view());
 }
 
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
-  FourDecimalsText text;
-  FormatFourDecimals(value, text, DecimalSeparator);
-  return text;
-}
-
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) {
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) noexcept {
   // Patterns that are no valid operand show as NaN; denormals reach the zero text below.
   switch (Classify(value)) {
     case ExtendedKind::Infinity: return FourDecimalsWriter(text).Append("INF");

@@ -40,7 +40,8 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value,
 class FourDecimalsText {
  public:
   // The longest text: "-", 18 digits, the separator and four decimals. The exponent form
-  // has at most 23 characters ("-", 15 digits, separator, "E-4951").
+  // has at most 22 characters ("-", 15 digits, separator, "E4932"): it is taken from 10^18
+  // on, so its exponent is never negative.
   static constexpr std::size_t kCapacity = 24;
 
   std::string_view view() const { return {chars_, size_}; }
@@ -53,8 +54,7 @@ class FourDecimalsText {
   std::uint8_t size_ = 0;
 };
 
-// FormatFloat("0.0000", value) without the string; the second form writes into `text`.
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator);
+// FormatFloat("0.0000", value) into `text`, without the string.
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator) noexcept;
 
 }  // namespace velmor

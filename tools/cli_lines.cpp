@@ -153,7 +153,7 @@ void AppendReal6Hex(const Real6& value, std::string& out) {
 }
 
 void AppendExtendedHex(Extended value, std::string& out) {
-  const ExtendedBits bits = BitsOf(value);
+  const ExtendedBits bits = value.bits();
   AppendHex(bits.signExponent, 4, out);
   AppendHex(bits.significand, 16, out);
 }
@@ -201,13 +201,9 @@ void AppendFormatLine(std::string_view line, char separator, std::string& out) {
     AppendError(texts::kNotTwentyHexDigits, out);
     return;
   }
-  try {
-    FourDecimalsText text;
-    FormatFourDecimals(bits, text, separator);
-    out.append(text.view());
-  } catch (const Exception& failure) {
-    AppendError(ApplyFullStopRule(failure.Message()), out);
-  }
+  FourDecimalsText text;
+  FormatFourDecimals(bits, text, separator);  // every pattern has a text: nothing to refuse
+  out.append(text.view());
 }
 
 }  // namespace velmor::cli

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/release.h"
 #include "core/utf8.h"
 #include "os/system.h"
 #include "text/number_settings.h"
@@ -198,7 +199,7 @@ int RunCli(std::span<const std::string_view> arguments, const os::StandardFiles&
     case Request::Help:
       return Inform(std::string(texts::kUsage).append(texts::kHelp), files, calls, report);
     case Request::Version:
-      return Inform(std::string(texts::kProgramName) + " " VELMOR_VERSION "\n", files, calls, report);
+      return Inform(std::string(texts::kProgramName) + " " + std::string(release::kVersion) + "\n", files, calls, report);
     case Request::Run:
       break;
   }

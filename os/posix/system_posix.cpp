@@ -59,7 +59,8 @@ std::string ExecutablePath() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
-// Addresses that lie in no module are counted from the usual load address of a program.
+// An address that lies in no module is given as the program's own, less 4096: the rule of
+// the last-resort text for such addresses.
 constexpr std::uintptr_t kNoModuleBase = 4096;
 
 CodeModule ModuleOfAddress(const void* address) {

@@ -10,6 +10,7 @@
 
 #include "app/icon_pixels.h"
 #include "app/program_identity.h"
+#include "core/release.h"
 #include "ui/qt/error_box.h"
 #include "ui/last_resort.h"
 #include "ui/qt/last_resort_box.h"
@@ -36,7 +37,7 @@ class ProgramIdentityTest : public QObject {
   void initTestCase() { SetProgramIdentity(); }
 
   void theDesktopEntryTheMetainfoAndTheWindowShareOneId() {
-    const QString id = QLatin1String(kApplicationId);
+    const QString id = QLatin1String(release::kApplicationId);
     QCOMPARE(QGuiApplication::desktopFileName(), id);
     const QString entry = ReadDataFile(id + QStringLiteral(".desktop"));
     QVERIFY2(!entry.isEmpty(), "no desktop entry named after the id");
@@ -57,7 +58,7 @@ class ProgramIdentityTest : public QObject {
     // first image, or only the start of the property, get the small one.
     QCOMPARE(sizes.first(), QSize(32, 32));
 
-    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
+    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(release::kApplicationId) + QStringLiteral(".png"));
     QCOMPARE(small.size(), QSize(32, 32));
     QVERIFY(small.colorCount() > 0 && small.colorCount() <= 16);
     QSet<QRgb> used;
@@ -75,7 +76,7 @@ class ProgramIdentityTest : public QObject {
       const IconPixels& pixels = kIconPixels[i];
       const QString side = QString::number(pixels.width);
       const QImage file = QImage(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/") + side + QLatin1Char('x') + side +
-                                 QStringLiteral("/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"))
+                                 QStringLiteral("/apps/") + QLatin1String(release::kApplicationId) + QStringLiteral(".png"))
                               .convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(file.size(), QSize(pixels.width, pixels.height));
       for (int y = 0; y < file.height(); ++y)

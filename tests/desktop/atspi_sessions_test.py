@@ -213,15 +213,15 @@ TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "co
 
 def program_texts(path=TEXTS):
     """The program's texts by their names in core/texts.h ("command_texts::kTwoRoots"): each
-    `inline constexpr std::string_view kName = "...";` of a `namespace velmor::...` block."""
+    row `X(space, kName, "..." ...)` of its list, adjacent literals joined."""
     with open(path, encoding="utf-8") as header:
-        source = header.read()
+        source = re.sub(r"/\*.*?\*/", "", header.read().replace("\\\n", "\n"), flags=re.S)
+    literal = r'"(?:[^"\\]|\\.)*"'
     texts = {}
-    for block in re.finditer(r"^namespace velmor::([\w:]+) \{\n(.*?)^\}", source, re.S | re.M):
-        for name, literal in re.findall(r'inline constexpr std::string_view (k\w+) =\s*"((?:[^"\\]|\\.)*)";',
-                                        block.group(2)):
-            texts[f"{block.group(1)}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
-                                                       literal)
+    for space, name, literals in re.findall(rf"\bX\(([\w:]+), (k\w+), ((?:\s*{literal})+)\)", source):
+        joined = "".join(part[1:-1] for part in re.findall(literal, literals))
+        texts[f"{space}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                                          joined)
     return texts
 
 

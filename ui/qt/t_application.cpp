@@ -8,6 +8,7 @@
 #include <new>
 
 #include "core/exceptions.h"
+#include "core/release.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
@@ -50,7 +51,7 @@ TApplication::TApplication(int& argc, char** argv)
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
   // name is set: Qt would append it to the main window's title bar.
   setApplicationName(title_);
-  setApplicationVersion(QStringLiteral(VELMOR_VERSION));
+  setApplicationVersion(QString::fromUtf8(release::kVersion.data(), static_cast<qsizetype>(release::kVersion.size())));
   // Closing the main form ends the loop through Terminate, whatever other windows exist.
   setQuitOnLastWindowClosed(false);
   // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the

@@ -64,7 +64,7 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   OK->setObjectName(QStringLiteral("OK"));
   OK->setText(kOkCaption);
   OK->setDefault(true);
-  connect(OK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
+  connect(OK, &QAbstractButton::clicked, this, &QDialog::accept);
 
   measures_ = MeasureMessageForm(QtBoxMeasuring(font()), text.toStdString(), FromQSize(PrimaryScreenSize()),
                                  FromQSize(FrameOfDialog()));
@@ -77,10 +77,10 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   KeepFixedDialogFrame(this);
 }
 
-int TMessageForm::ShowModal() {
+void TMessageForm::ShowModal() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   setWindowModality(Qt::ApplicationModal);
-  return exec();
+  exec();
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {
@@ -99,8 +99,8 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMessageForm::closeEvent(QCloseEvent* event) {
-  // The close button and Alt+F4 close the box with the result "cancel".
-  if (isVisible() && result() == mrNone) done(mrCancel);
+  // The close button and Alt+F4 reject the box (after OK it is no longer visible).
+  if (isVisible()) reject();
   event->accept();
 }
 
