@@ -65,9 +65,10 @@
   X(window_texts, kX1Name, "x1") \
   X(window_texts, kX2Name, "x2") \
   X(window_texts, kVerdictName, "Ergebnis") \
-  /* The context menu of a result text; "&" marks the menu's access key. */ \
+  /* The context menu of a result text; "&" marks the menu's access key. The words are \
+     those of the fields' menu, so that one command has one name in every menu. */ \
   X(window_texts, kCopy, "&Kopieren") \
-  X(window_texts, kSelectAll, "Alles &markieren") \
+  X(window_texts, kSelectAll, "Alles &auswählen") \
   /* The boxes: the button of the hint box and the error box, what the error icon says to \
      assistive technology, and the last-resort box's caption and the parts of its text \
      ("Exception <class> im Modul <module> bei <address>.\n<message>"). */ \

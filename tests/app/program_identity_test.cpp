@@ -88,7 +88,9 @@ class ProgramIdentityTest : public QObject {
     }
   }
 
-  void theMainWindowAndEveryBoxCarryTheIcon() {
+  // The main window and the error boxes carry the program's icon; the hint box shows none (its
+  // pictures are clear, so that no window manager draws the program's or a stand-in).
+  void theMainWindowAndTheErrorBoxesCarryTheIcon() {
     const qint64 programIcon = QApplication::windowIcon().cacheKey();
     QVERIFY(!QApplication::windowIcon().isNull());
 
@@ -96,14 +98,25 @@ class ProgramIdentityTest : public QObject {
     QCOMPARE(form.windowIcon().cacheKey(), programIcon);
 
     QList<qint64> boxIcons;
+    QList<bool> clear;
     test::ModalBoxAnswerer answerer([&](QWidget* box) {
       boxIcons.append(box->windowIcon().cacheKey());
+      bool allClear = !box->windowIcon().availableSizes().isEmpty();
+      for (QSize size : box->windowIcon().availableSizes()) {
+        const QImage picture = box->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+          for (int x = 0; x < picture.width(); ++x) allClear = allClear && qAlpha(picture.pixel(x, y)) == 0;
+      }
+      clear.append(allClear);
       test::ClickOk(box);
     });
     ShowMessage("a muss ungleich Null sein!");
     ShowErrorBox(QStringLiteral("velmor"), QStringLiteral("Überlauf bei Fließkommaoperation."));
     ShowLastResortBox("Exception EOverflow im Modul velmor bei 00001000.");
-    QCOMPARE(boxIcons, (QList<qint64>{programIcon, programIcon, programIcon}));
+    QCOMPARE(boxIcons.size(), 3);
+    QVERIFY(boxIcons[0] != programIcon);
+    QCOMPARE(clear, (QList<bool>{true, false, false}));
+    QCOMPARE(boxIcons.mid(1), (QList<qint64>{programIcon, programIcon}));
   }
 };
 

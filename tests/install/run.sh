@@ -11,7 +11,7 @@
 #      Qt library came with it; then installs velmor;
 #   3. checks inside that root that velmor-cli solves a few lines, and that velmor shows its
 #      window "Quadratische Gleichung" with its icon on a virtual display (Xvfb) and ends
-#      with exit code 0 on SIGTERM, and that its field menu is German under German settings.
+#      with exit code 0 on SIGTERM, and that its field menu is German, under C settings too.
 # Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
 #
 #   bash tests/install/run.sh [BUILD_DIR]   (as root; BUILD_DIR defaults to build-package,
@@ -171,13 +171,13 @@ wait "$velmor_pid" || status=$?
 velmor_pid=""
 [ "$status" -eq 0 ] || fail "velmor ended with exit code $status on SIGTERM: $(cat "$work/velmor.log")"
 
-step "velmor's field menu under German settings"
+step "velmor's field menu under C settings: German all the same"
 # The test driver (a Qt plugin of the build) opens field a's menu, notes its captions and
 # clicks "Ende"; the captions are Qt's own, from the translation the package depends on.
 mkdir -p "$root/tmp/plugins/generic"
 cp "$build/tests/ui/plugins/generic/libvelmor_end_driver.so" "$root/tmp/plugins/generic/"
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root LANG=de_DE.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR=/tmp/runtime QT_PLUGIN_PATH=/tmp/plugins QT_QPA_GENERIC_PLUGINS=velmorenddriver:menu \
   VELMOR_END_DRIVER_LOG=/tmp/menu.log timeout 30 /usr/bin/velmor >"$work/velmor-menu.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "velmor ended with $status while its field menu was read: $(cat "$work/velmor-menu.log")"

@@ -27,6 +27,11 @@ QSize FrameOfDialog();
 // the window manager keeps the box in front of it and never minimises the box alone.
 QWidget* BoxOwner();
 
+// Runs `box` modally and returns its result. The window that was active when it opened is
+// activated again afterwards if the box was still the active window when it closed: without a
+// window manager nobody else would give it the focus back, and keys would go nowhere.
+int RunModalBox(QDialog* box);
+
 class TMessageForm : public QDialog {
   Q_OBJECT
 
