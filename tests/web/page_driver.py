@@ -80,12 +80,13 @@ def wait_until_ready(driver, timeout=30):
 
 
 class Box:
-    def __init__(self, role, caption, texts, icons, buttons):
-        self.role, self.caption, self.texts, self.icons, self.buttons = role, caption, texts, icons, buttons
+    def __init__(self, modal, role, caption, texts, icons, buttons):
+        self.modal, self.role, self.caption, self.texts, self.icons, self.buttons = (
+            modal, role, caption, texts, icons, buttons)
 
     def describe(self):
-        return (f"{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} and buttons "
-                f"{[b.name for b in self.buttons]}")
+        return (f"{'modal ' if self.modal else ''}{self.role} '{self.caption}' saying {self.texts} with icons "
+                f"{self.icons} and buttons {[b.name for b in self.buttons]}")
 
 
 class BoxButton:
@@ -138,6 +139,22 @@ class PageWindow:
         """A real mouse click on the button."""
         ActionChains(self.driver).click(self.button(caption)).perform()
 
+    def press_refused(self, caption):
+        """Tries to press a button of the main window while a box is up: the page behind a
+        modal box is inert, so what lies at the button's place is not the button, and a real
+        click there lands on the box's backdrop and starts nothing."""
+        element = self.button(caption)
+        hit = self.driver.execute_script("""
+            var r = arguments[0].getBoundingClientRect();
+            var at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+            return [arguments[0].matches(':modal') || !!arguments[0].closest('[inert]') ||
+                    document.querySelector('dialog:modal') !== null, at === arguments[0]];""", element)
+        if not hit[0] or hit[1]:
+            raise StepFailure(f"'{caption}' can be reached while a box is up")
+        self.press_and_wait_until_up(caption)
+        if self.driver.execute_script("return document.activeElement") == element:
+            raise StepFailure(f"'{caption}' took the focus while a box is up")
+
     def press_and_wait_until_up(self, caption):
         """A click where the button is, past the box that is up: it lands on the box's
         backdrop, as a person's click would."""
@@ -163,8 +180,10 @@ class PageWindow:
             icons = [icon.get_attribute("aria-label") for icon in dialog.find_elements(By.CSS_SELECTOR, '[role="img"]')]
             role = "alert" if dialog.get_attribute("role") == "alertdialog" else "dialog"
             buttons = [BoxButton(b) for b in dialog.find_elements(By.TAG_NAME, "button")]
-            boxes.append(Box(role, caption.get_property("textContent"), [text.get_property("textContent")], icons,
-                             buttons))
+            # Modal: opened with showModal(), the rest of the page inert behind it.
+            modal = self.driver.execute_script("return arguments[0].matches(':modal')", dialog)
+            boxes.append(Box(modal, role, caption.get_property("textContent"), [text.get_property("textContent")],
+                             icons, buttons))
         return boxes
 
     def wait_for_box(self):

@@ -188,7 +188,7 @@ def keyboard(site):
         expect("Enter on Lösung solves", ("0,2500", "2,0000", "1,0000", "genau 2 Lösungen"), window.result_texts())
         time.sleep(0.5)
         expect("a screen reader is told the results once",
-               ["Diskriminante: 0,2500, x1: 2,0000, x2: 1,0000, Ergebnis: genau 2 Lösungen"],
+               ["Diskriminante = 0,2500; x1 = 2,0000; x2 = 1,0000; Ergebnis = genau 2 Lösungen"],
                driver.execute_script("return announced"))
         expect("the one live region of the page is polite", [["velmor-announce", "polite"]], driver.execute_script(
             "return [...document.querySelectorAll('[aria-live], [role=status], [role=log], [role=alert], output')]"

@@ -253,9 +253,11 @@ void WebForm::AnnounceChangedResults() {
     if (!label || !label->IsResult()) continue;
     changed = label->TakeChanged() || changed;
     if (label->Caption().empty()) continue;
-    if (!announcement.empty()) announcement += ", ";
+    // "Diskriminante = 0,2500; x1 = 2,0000; …", as the desktop says it: semicolons, which a
+    // decimal comma cannot be mistaken for.
+    if (!announcement.empty()) announcement += "; ";
     announcement += form1_layout::kControls[static_cast<std::size_t>(label->Id())].accessibleName;
-    announcement += ": ";
+    announcement += " = ";
     announcement += label->Caption();
   }
   if (changed && !announcement.empty()) velmor_dom_announce(announcement.c_str());
