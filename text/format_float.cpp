@@ -8,6 +8,7 @@
 
 #include "core/compiler.h"
 #include "text/decimal_digits.h"
+#include "text/format_paths.h"
 #include "text/power_scaling.h"
 
 namespace velmor {
@@ -233,7 +234,34 @@ FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
   return text;
 }
 
+bool format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char separator, FourDecimalsText& text) {
+  // |x| = significand * 2^(e - 63). From 2^-14 on, |x| is at least 0.00005, so it shows at
+  // least one unit and its sign; below 2^31 the value has at most ten digits before the
+  // point, and the 18-digit form stands within 2^-13 of a unit of the exact value.
+  constexpr int kSmallest = -14, kLargest = 30;
+  const int e = value.biasedExponent() - kExtendedBias;
+  if (!(value.significand & kExtendedIntegerBit) || e < kSmallest || e > kLargest) return false;
+  // x * 10^4 exactly (below 2^78), split at its binary point, 33 to 77 bits from the bottom.
+  const UInt128 scaled = static_cast<UInt128>(value.significand) * 10000;
+  const int point = 63 - e;
+  const UInt128 fraction = scaled & ((static_cast<UInt128>(1) << point) - 1);
+  const UInt128 half = static_cast<UInt128>(1) << (point - 1);
+  // Within 2^-8 of a unit from a half (a half itself among them) the 18-digit form may
+  // round the other way: the digit form decides there.
+  const UInt128 margin = half >> 7;
+  const UInt128 distance = fraction >= half ? fraction - half : half - fraction;
+  if (distance <= margin) return false;
+  const auto units = static_cast<std::uint64_t>(scaled >> point) + (fraction > half ? 1 : 0);
+  PictureText(value.negative(), units / 10000, static_cast<std::uint32_t>(units % 10000), separator, text);
+  return true;
+}
+
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) {
+  if (!format_paths::FourPlacesFromExactValue(value, separator, text))
+    format_paths::FourPlacesFromDigitForm(value, separator, text);
+}
+
+void format_paths::FourPlacesFromDigitForm(const ExtendedBits& value, char separator, FourDecimalsText& text) {
   // Patterns that are no valid operand show as NaN; denormals reach the zero text below.
   switch (Classify(value)) {
     case ExtendedKind::Infinity: return FourDecimalsWriter(text).Append("INF");

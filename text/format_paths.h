@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Velmor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two ways FormatFourDecimals takes to its text, apart so that each can be held against
+// the other: the general one through the 18-digit decimal form, and the quick one that
+// rounds the exact value to four places where that is known to give the same text.
+#pragma once
+
+#include "core/extended.h"
+#include "text/format_float.h"
+
+namespace velmor::format_paths {
+
+// The text by the 18-digit decimal form: every pattern.
+void FourPlacesFromDigitForm(const ExtendedBits& value, char separator, FourDecimalsText& text);
+
+// The text from the exact value of a normal x with 2^-14 <= |x| < 2^31, rounded once to
+// four places (halves away from zero); false, with `text` untouched, for every other x and
+// for an x within 2^-8 of a unit from a half, where the digit form may round the other way.
+bool FourPlacesFromExactValue(const ExtendedBits& value, char separator, FourDecimalsText& text);
+
+}  // namespace velmor::format_paths
