@@ -241,17 +241,18 @@ bool format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char sepa
   constexpr int kSmallest = -14, kLargest = 30;
   const int e = value.biasedExponent() - kExtendedBias;
   if (!(value.significand & kExtendedIntegerBit) || e < kSmallest || e > kLargest) return false;
-  // x * 10^4 exactly (below 2^78), split at its binary point, 33 to 77 bits from the bottom.
-  const UInt128 scaled = static_cast<UInt128>(value.significand) * 10000;
-  const int point = 63 - e;
-  const UInt128 fraction = scaled & ((static_cast<UInt128>(1) << point) - 1);
-  const UInt128 half = static_cast<UInt128>(1) << (point - 1);
+  // x * 10^4 exactly is below 2^78; its top 54 bits are enough to decide (the 24 below
+  // move the fraction by less than half the margin), split at the binary point, 9 to 53
+  // bits from the bottom.
+  const auto scaled = static_cast<std::uint64_t>(static_cast<UInt128>(value.significand) * 10000 >> 24);
+  const int point = 39 - e;
+  const std::uint64_t fraction = scaled & ((std::uint64_t{1} << point) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (point - 1);
   // Within 2^-8 of a unit from a half (a half itself among them) the 18-digit form may
   // round the other way: the digit form decides there.
-  const UInt128 margin = half >> 7;
-  const UInt128 distance = fraction >= half ? fraction - half : half - fraction;
-  if (distance <= margin) return false;
-  const auto units = static_cast<std::uint64_t>(scaled >> point) + (fraction > half ? 1 : 0);
+  const std::uint64_t margin = half >> 7;
+  if (fraction - (half - margin) <= 2 * margin) return false;
+  const std::uint64_t units = (scaled >> point) + (fraction > half ? 1 : 0);
   PictureText(value.negative(), units / 10000, static_cast<std::uint32_t>(units % 10000), separator, text);
   return true;
 }

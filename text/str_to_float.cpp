@@ -12,6 +12,7 @@
 #include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
+#include "text/read_paths.h"
 
 namespace velmor {
 namespace {
@@ -160,7 +161,42 @@ std::string ConvertErrorMessage(std::string_view text) {
   return message;
 }
 
+bool read_paths::ReadPlainNumber(std::string_view text, char separator, ExtendedBits& value) {
+  // A blank as the separator would stand where the general syntax skips blanks.
+  if (separator == ' ') return false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Digits are tried before the separator, as the general syntax tries them.
+  std::uint64_t m = 0;  // wraps past nineteen digits, which are then refused
+  std::size_t digits = 0;
+  const char* point = nullptr;
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned char>(*p - '0');
+    if (digit < 10) {
+      m = m * 10 + digit;
+      ++digits;
+    } else if (*p == separator && point == nullptr) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > kDigitsWithoutOverflow) return false;
+  const auto fraction = point ? static_cast<std::size_t>(end - point - 1) : std::size_t{0};
+  ExtendedStatus ignored;  // nothing can fail: M is exact and 10^F a normal number
+  Extended result = fraction == 0 ? FromUnsigned(m) : Divide(FromUnsigned(m), kPowersOfTenSmall[fraction], ignored);
+  if (negative) result = Negate(result);
+  value = result.bits();
+  return true;
+}
+
 bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value) {
+  return read_paths::ReadPlainNumber(text, separator, value) || read_paths::ReadAnyNumber(text, separator, value);
+}
+
+bool read_paths::ReadAnyNumber(std::string_view text, char separator, ExtendedBits& value) {
   NumberText number;
   if (!Parse(text, separator, number)) return false;
   const std::int64_t n =
