@@ -48,7 +48,7 @@ class FourDecimalsText {
   friend bool operator==(const FourDecimalsText& a, const FourDecimalsText& b) { return a.view() == b.view(); }
 
  private:
-  friend class FourDecimalsWriter;
+  friend void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator);
   char chars_[kCapacity] = {};
   std::uint8_t size_ = 0;
 };
@@ -56,5 +56,10 @@ class FourDecimalsText {
 // FormatFloat("0.0000", value) without the string; the second form writes into `text`.
 FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator);
+
+// The same text written at `out`, where the caller keeps room for FourDecimalsText::kCapacity
+// characters (the writing may use all of them); returns the end of the text. For a text
+// that goes straight into a larger one, without a copy.
+char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out);
 
 }  // namespace velmor

@@ -10,12 +10,15 @@
 
 namespace velmor::format_paths {
 
+// Both write as WriteFourDecimals does, at `out` with room for FourDecimalsText::kCapacity
+// characters, and return the end of the text.
+
 // The text by the 18-digit decimal form: every pattern.
-void FourPlacesFromDigitForm(const ExtendedBits& value, char separator, FourDecimalsText& text);
+char* FourPlacesFromDigitForm(const ExtendedBits& value, char separator, char* out);
 
 // The text from the exact value of a normal x with 2^-14 <= |x| < 2^31, rounded once to
-// four places (halves away from zero); false, with `text` untouched, for every other x and
+// four places (halves away from zero); null, with nothing written, for every other x and
 // for an x within 2^-8 of a unit from a half, where the digit form may round the other way.
-bool FourPlacesFromExactValue(const ExtendedBits& value, char separator, FourDecimalsText& text);
+char* FourPlacesFromExactValue(const ExtendedBits& value, char separator, char* out);
 
 }  // namespace velmor::format_paths

@@ -24,15 +24,15 @@ using testing::Pow2;
 using testing::Rational;
 
 std::string Quick(const ExtendedBits& x, bool& taken) {
-  FourDecimalsText text;
-  taken = format_paths::FourPlacesFromExactValue(x, '.', text);
-  return std::string(text.view());
+  char text[FourDecimalsText::kCapacity];
+  char* const end = format_paths::FourPlacesFromExactValue(x, '.', text);
+  taken = end != nullptr;
+  return taken ? std::string(text, end) : std::string();
 }
 
 std::string General(const ExtendedBits& x) {
-  FourDecimalsText text;
-  format_paths::FourPlacesFromDigitForm(x, '.', text);
-  return std::string(text.view());
+  char text[FourDecimalsText::kCapacity];
+  return std::string(text, format_paths::FourPlacesFromDigitForm(x, '.', text));
 }
 
 ExtendedBits Bits(std::uint64_t significand, int e, bool negative = false) {
