@@ -43,13 +43,18 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
     if (formula == RootFormula::Naive || IsZeroStored(t)) {
       Store(Add(r, t, s), s, v.x1);
       Store(Subtract(t, r, s), s, v.x2);
-    } else if (IsPositiveStored(t)) {
-      // r + t adds two positive terms; the smaller root follows from x1 * x2 = q.
-      const Extended x1 = Store(Add(r, t, s), s, v.x1);
-      Store(Divide(q, x1, s), s, v.x2);
     } else {
-      const Extended x2 = Store(Subtract(t, r, s), s, v.x2);
-      Store(Divide(q, x2, s), s, v.x1);
+      // The larger root adds two terms of one sign: r + t into x1 when t > 0, t - r into x2
+      // when t < 0; the smaller root follows from x1 * x2 = q. The sign of t is a coin toss,
+      // so it picks the operand's sign and the stores rather than a branch: t + r and t - r
+      // are t plus r with the sign of t (addition is commutative, bit for bit).
+      const bool negative = t.bits().negative();
+      ExtendedBits rWithSignOfT = r.bits();
+      rWithSignOfT.signExponent = static_cast<std::uint16_t>(rWithSignOfT.signExponent | (t.bits().signExponent & 0x8000));
+      Real6& larger = negative ? v.x2 : v.x1;
+      Real6& smaller = negative ? v.x1 : v.x2;
+      const Extended root = Store(Add(t, Extended(rWithSignOfT), s), s, larger);
+      Store(Divide(q, root, s), s, smaller);
     }
     return SolveOutcome::TwoRoots;
   }

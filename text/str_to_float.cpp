@@ -166,8 +166,10 @@ bool read_paths::ReadPlainNumber(std::string_view text, char separator, Extended
   if (separator == ' ') return false;
   const char* p = text.data();
   const char* const end = p + text.size();
-  bool negative = false;
-  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == end) return false;
+  // The sign is taken without a branch on which one, or none: each is as common as the other.
+  const bool negative = *p == '-';
+  p += (*p == '-') | (*p == '+');
   // Digits are tried before the separator, as the general syntax tries them.
   std::uint64_t m = 0;  // wraps past nineteen digits, which are then refused
   std::size_t digits = 0;
