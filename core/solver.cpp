@@ -53,7 +53,7 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
       rWithSignOfT.signExponent = static_cast<std::uint16_t>(rWithSignOfT.signExponent | (t.bits().signExponent & 0x8000));
       Real6& larger = negative ? v.x2 : v.x1;
       Real6& smaller = negative ? v.x1 : v.x2;
-      const Extended root = Store(Add(t, Extended(rWithSignOfT), s), s, larger);
+      const Extended root = Store(AddOfOneSign(t, Extended(rWithSignOfT), s), s, larger);
       Store(Divide(q, root, s), s, smaller);
     }
     return SolveOutcome::TwoRoots;
