@@ -259,6 +259,28 @@ char* format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char sep
   return PictureText(value.negative(), units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
 }
 
+char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, char* out) {
+  // |x| = m * 2^(e - 168) with the 40-bit significand m (leading 1 included) and the
+  // exponent byte e. Below 10^13 the 18-digit form of such a value shows its exact value
+  // rounded to four places: at 40 bits none but a half itself comes within 10^-15 of a
+  // unit from a half, far outside what the 18-digit reduction can move, and a half (at most
+  // 15 digits) it holds exactly and rounds away from zero. So no margin is kept here.
+  const std::uint64_t word = real6_detail::Load48(value);
+  const int e = static_cast<int>(word & 0xFF);
+  constexpr int kSmallest = 115, kLargest = 159;  // 2^-14 <= |x| < 2^31, as FourPlacesFromExactValue
+  if (e < kSmallest || e > kLargest) return nullptr;
+  const std::uint64_t m = (std::uint64_t{1} << 39) | ((word >> 8) & ((std::uint64_t{1} << 39) - 1));
+  const int point = 168 - e;  // 9..53
+  // m * 10^4 is below 2^54; adding half a unit rounds halves away from zero.
+  const std::uint64_t units = (m * 10000 + (std::uint64_t{1} << (point - 1))) >> point;
+  return PictureText((word >> 47) & 1, units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
+}
+
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) {
+  if (char* const end = format_paths::FourPlacesOfStoredValue(value, separator, out)) return end;
+  return WriteFourDecimals(Real6ToExtendedBits(value), separator, out);
+}
+
 char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) {
   if (char* const end = format_paths::FourPlacesFromExactValue(value, separator, out)) return end;
   return format_paths::FourPlacesFromDigitForm(value, separator, out);

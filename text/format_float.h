@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/real6.h"
 #include "text/number_settings.h"
 
 namespace velmor {
@@ -61,5 +62,7 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char 
 // characters (the writing may use all of them); returns the end of the text. For a text
 // that goes straight into a larger one, without a copy.
 char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out);
+// WriteFourDecimals of a stored value, widened: the text velmor-cli writes for D, x1, x2.
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out);
 
 }  // namespace velmor

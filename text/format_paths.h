@@ -21,4 +21,9 @@ char* FourPlacesFromDigitForm(const ExtendedBits& value, char separator, char* o
 // for an x within 2^-8 of a unit from a half, where the digit form may round the other way.
 char* FourPlacesFromExactValue(const ExtendedBits& value, char separator, char* out);
 
+// For a stored value (its widening has a 40-bit significand) with 2^-14 <= |x| < 2^31: its
+// exact value rounded to four places, from the six bytes, with no margin around halves
+// (none is needed at 40 bits); null, with nothing written, for every other value.
+char* FourPlacesOfStoredValue(const Real6& value, char separator, char* out);
+
 }  // namespace velmor::format_paths

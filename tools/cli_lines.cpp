@@ -76,7 +76,7 @@ void AppendResultFields(const SolveCommandDecision& decision, char separator, st
   p += texts::kOk.size();
   for (const Real6* value : decision.shown) {
     *p++ = kFieldSeparator;
-    if (value) p = WriteFourDecimals(Real6ToExtendedBits(*value), separator, p);
+    if (value) p = WriteStoredFourDecimals(*value, separator, p);
   }
   *p++ = kFieldSeparator;
   p = PutVerdict(p, decision.verdict);

@@ -127,5 +127,49 @@ TEST(FourPlacesFromExactValue, TakesOnlyWhatItCanRoundAlone) {
   }
 }
 
+// The six-byte way against the digit form of the widened value. Stored values have 40-bit
+// significands, which is what lets it round without a margin: the test seeks the values
+// nearest to halves at every exponent of its range (from the exact integers the half points
+// are), the halves themselves, both ends of each binade and the exponents just outside.
+TEST(FourPlacesOfStoredValue, AgreesWithTheDigitFormAtHalvesAndEnds) {
+  std::mt19937_64 random(4028);
+  const std::uint64_t smallest = std::uint64_t{1} << 39, largest = (std::uint64_t{1} << 40) - 1;
+  int taken = 0;
+  for (int e = 112; e <= 162; ++e) {
+    std::vector<std::uint64_t> significands = {smallest, smallest + 1, largest, largest - 1};
+    const int point = 168 - e;
+    for (int i = 0; i < 3000; ++i) {
+      // m nearest to (2j + 1) * 2^(point - 1) / 10^4 for a random j, i.e. to a half, and around it.
+      const std::uint64_t m = smallest + random() % smallest;
+      const UInt128 units = (static_cast<UInt128>(m) * 10000) >> point;
+      const UInt128 halfTimes = (2 * units + 1) * (static_cast<UInt128>(1) << (point > 0 ? point - 1 : 0));
+      const auto nearest = static_cast<std::uint64_t>(halfTimes / 10000);
+      for (std::uint64_t candidate = nearest - 3; candidate != nearest + 4; ++candidate)
+        if (candidate >= smallest && candidate <= largest) significands.push_back(candidate);
+      // An exact half: m = k * 2^(point - 5) for an odd k, where point >= 5.
+      if (point >= 5 && point - 5 < 39) {
+        const std::uint64_t k = ((smallest >> (point - 5)) + random() % (smallest >> (point - 5))) | 1;
+        significands.push_back(k << (point - 5));
+      }
+    }
+    for (std::uint64_t m : significands) {
+      for (bool negative : {false, true}) {
+        const std::uint64_t word = static_cast<std::uint64_t>(e) | ((m - smallest) << 8) | (std::uint64_t{negative} << 47);
+        Real6 stored;
+        for (int b = 0; b < 6; ++b) stored.bytes[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(word >> (8 * b));
+        char text[FourDecimalsText::kCapacity];
+        char* const end = format_paths::FourPlacesOfStoredValue(stored, '.', text);
+        const bool inside = e >= 115 && e <= 159;
+        EXPECT_EQ(end != nullptr, inside) << "exponent byte " << e;
+        if (!end) continue;
+        ++taken;
+        ASSERT_EQ(std::string(text, end), General(Real6ToExtendedBits(stored)))
+            << "exponent byte " << e << ", significand " << std::hex << m << (negative ? ", negative" : "");
+      }
+    }
+  }
+  EXPECT_GT(taken, 0);
+}
+
 }  // namespace
 }  // namespace velmor
