@@ -16,14 +16,10 @@ void MakeHint(std::string_view text, SolveCommandDecision& decision) {
 
 // Converts `text` and stores it, or marks the decision NotANumber and returns false.
 bool ReadAndStore(std::string_view text, char separator, Real6& destination, SolveCommandDecision& decision) {
-  ExtendedBits value;
-  if (!TryStrToFloatBits(text, separator, value)) {
-    decision.kind = SolveCommandResult::Kind::NotANumber;
-    decision.notANumber = text;
-    return false;
-  }
-  ExtendedToReal6(value, destination);
-  return true;
+  if (TryStrToReal6(text, separator, destination)) return true;
+  decision.kind = SolveCommandResult::Kind::NotANumber;
+  decision.notANumber = text;
+  return false;
 }
 
 }  // namespace

@@ -161,7 +161,11 @@ std::string ConvertErrorMessage(std::string_view text) {
   return message;
 }
 
-bool read_paths::ReadPlainNumber(std::string_view text, char separator, ExtendedBits& value) {
+namespace {
+
+// read_paths::ReadPlainNumber, inlined into the readings below: its value then goes on in
+// registers rather than through memory.
+VELMOR_ALWAYS_INLINE inline bool ReadPlain(std::string_view text, char separator, ExtendedBits& value) {
   // A blank as the separator would stand where the general syntax skips blanks.
   if (separator == ' ') return false;
   const char* p = text.data();
@@ -194,8 +198,21 @@ bool read_paths::ReadPlainNumber(std::string_view text, char separator, Extended
   return true;
 }
 
+}  // namespace
+
+bool read_paths::ReadPlainNumber(std::string_view text, char separator, ExtendedBits& value) {
+  return ReadPlain(text, separator, value);
+}
+
 bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value) {
-  return read_paths::ReadPlainNumber(text, separator, value) || read_paths::ReadAnyNumber(text, separator, value);
+  return ReadPlain(text, separator, value) || read_paths::ReadAnyNumber(text, separator, value);
+}
+
+bool TryStrToReal6(std::string_view text, char separator, Real6& destination) {
+  ExtendedBits value;
+  if (!ReadPlain(text, separator, value) && !read_paths::ReadAnyNumber(text, separator, value)) return false;
+  ExtendedToReal6(value, destination);
+  return true;
 }
 
 bool read_paths::ReadAnyNumber(std::string_view text, char separator, ExtendedBits& value) {
