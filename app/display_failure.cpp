@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display_failure.h"
 
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,6 +10,7 @@
 #include <cstring>
 
 #include "core/texts.h"
+#include "os/system.h"
 #include "ui/qt/t_application.h"
 
 namespace velmor {
@@ -49,9 +48,11 @@ QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* heldMessages = nullptr;
 std::string failureText;
 
-void WriteAll(int fd, std::string_view text) {
+// Through the system's interface, which allocates nothing: the handler must not on its way out.
+void WriteAll(os::File file, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
+    os::ErrorCode error = 0;
+    const std::ptrdiff_t written = os::Write(file, text.data(), text.size(), error);
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -60,7 +61,7 @@ void WriteAll(int fd, std::string_view text) {
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Qt would abort next. Nothing of the program exists yet that would need cleaning up.
-    WriteAll(STDERR_FILENO, failureText);
+    WriteAll(os::StandardStreams().error, failureText);
     std::_Exit(1);
   }
   if (heldMessages) heldMessages->append({type, QByteArray(context.category ? context.category : ""), text});
@@ -105,7 +106,7 @@ std::string NoDisplayText(std::string_view title, const DisplayRequest& request)
 DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv) {
   // Composed now: the handler must not allocate on its way out.
   failureText = NoDisplayText(
-      ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr)).toStdString(),
+      RunningProgramTitle(argc > 0 ? argv[0] : nullptr).toStdString(),
       RequestedDisplay(argc, argv));
   heldMessages = new QList<HeldMessage>;
   previousHandler = qInstallMessageHandler(HoldBack);

@@ -14,9 +14,10 @@
 #
 #   velmor_layer(<target> <folder> [PRIVATE_HEADERS <name>...] [PUBLIC_HEADERS <name>...])
 #
-# <folder> is relative to the source root. The public headers are PUBLIC_HEADERS when given,
-# else every *.h of the folder except the PRIVATE_HEADERS. An executable or an interface
-# library gets only the folder that fits it (private or public).
+# <folder> is relative to the source root. The public headers are PUBLIC_HEADERS when given
+# (a header of a subfolder named with it), else every *.h of the folder except the
+# PRIVATE_HEADERS. An executable or an interface library gets only the folder that fits it
+# (private or public).
 
 function(velmor_layer target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PRIVATE_HEADERS;PUBLIC_HEADERS")
@@ -37,6 +38,9 @@ function(velmor_layer target folder)
     file(REMOVE_RECURSE ${walls}/public)
     file(MAKE_DIRECTORY ${walls}/public/${folder})
     foreach(header IN LISTS headers)
+      # A header in a subfolder ("windows/wide_text.h") keeps its subfolder.
+      get_filename_component(header_folder ${walls}/public/${folder}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${header_folder})
       file(CREATE_LINK ${source}/${header} ${walls}/public/${folder}/${header} SYMBOLIC)
     endforeach()
     if(type STREQUAL "INTERFACE_LIBRARY")

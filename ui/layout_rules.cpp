@@ -58,6 +58,12 @@ int EditHeight(const platform::Measuring& measuring, const FontSpec& font) {
   return measuring.LineHeight(font) + 8;
 }
 
+Rect ScaleOuterBounds(const Rect& design, int pixelsPerInch) {
+  // The frame is scaled with the client area: the system draws it larger at the same ratio.
+  const auto scaled = [&](int value) { return MulDiv(value, pixelsPerInch, kDesignPixelsPerInch); };
+  return Rect{scaled(design.left), scaled(design.top), scaled(design.width), scaled(design.height)};
+}
+
 Size ScrollRange(std::span<const Rect> visibleControls) {
   Size range;
   for (const Rect& bounds : visibleControls) {

@@ -42,6 +42,14 @@ Size LabelExtent(const platform::Measuring& measuring, const FontSpec& font, std
 // The edit's height for `font`: its line height plus 8 (21 in the window font).
 int EditHeight(const platform::Measuring& measuring, const FontSpec& font);
 
+// The window's outer bounds for a platform that draws at the screen's own density and grows
+// the window with it, as the system enlarges a window unaware of the density (the native
+// window): position and size of `design` each multiplied by pixelsPerInch / 96 and rounded.
+// The layout's own ratio stays the controls' alone: a window font whose "0" is not 13 pixels
+// high moves and sizes the controls, not the window (scroll bars show where they must).
+// 544 × 375 at 144 pixels per inch is 816 × 563 (562.5).
+Rect ScaleOuterBounds(const Rect& design, int pixelsPerInch);
+
 // The scroll range: the largest right edge and the largest bottom edge of the visible
 // controls, no margin (489 × 217 at start).
 Size ScrollRange(std::span<const Rect> visibleControls);

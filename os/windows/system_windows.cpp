@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "os/system.h"
+#include "os/windows/wide_text.h"
 
 // The C run time's split of the wide command line (msvcrt.dll).
 struct StartupInfo {
@@ -27,26 +28,6 @@ extern "C" int __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** envir
 
 namespace velmor::os {
 namespace {
-
-std::wstring Wide(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(std::min<std::size_t>(text.size(), std::numeric_limits<int>::max()));
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  if (length > 0) ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string Utf8(const wchar_t* text, std::size_t count) {
-  if (count == 0) return {};
-  const int size = static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
-  const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, size, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  if (length > 0) ::WideCharToMultiByte(CP_UTF8, 0, text, size, narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
-
-std::string Utf8(const std::wstring& text) { return Utf8(text.data(), text.size()); }
 
 HANDLE Handle(File file) { return reinterpret_cast<HANDLE>(file); }
 File FromHandle(HANDLE handle) { return reinterpret_cast<File>(handle); }

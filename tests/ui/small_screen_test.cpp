@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows stay on a small screen. The main window lands at its designed place where that
-// fits, and is moved, never resized, just far enough into the screen's free area where it does
-// not; an error box too long for the screen scrolls. Run on a 1280 × 1024 screen at scale
+// The windows stay on a small screen: the main window is moved, never resized, just far
+// enough into the screen's free area (the rule itself, KeepInside, is tested with the window
+// logic); an error box too long for the screen scrolls. Run on a 1280 × 1024 screen at scale
 // factor 2 (640 × 512 device-independent pixels).
 #include <QScreen>
 #include <QTest>
@@ -14,7 +14,6 @@
 #include "ui/qt/error_box.h"
 #include "ui/form1_layout.h"
 #include "ui/qt/qt_platform.h"
-#include "ui/screen_placement.h"
 #include "ui/qt/t_form1.h"
 #include "ui_test_support.h"
 
@@ -24,30 +23,6 @@ class SmallScreenTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void keepInside_data() {
-    QTest::addColumn<QRect>("designed");
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("expected");
-    const QRect window(200, 108, 544, 375);
-    QTest::newRow("fits: stays") << window << QRect(0, 0, 1280, 1024) << QPoint(200, 108);
-    QTest::newRow("fits exactly") << window << QRect(0, 0, 744, 483) << QPoint(200, 108);
-    QTest::newRow("one pixel too narrow") << window << QRect(0, 0, 743, 483) << QPoint(199, 108);
-    QTest::newRow("scale factor 2 on 1280 x 1024") << window << QRect(0, 0, 640, 512) << QPoint(96, 108);
-    QTest::newRow("too low") << window << QRect(0, 0, 800, 400) << QPoint(200, 25);
-    QTest::newRow("panel at the top") << QRect(200, 10, 544, 375) << QRect(0, 32, 1280, 992) << QPoint(200, 32);
-    QTest::newRow("panel at the left") << QRect(20, 108, 544, 375) << QRect(48, 0, 1232, 1024) << QPoint(48, 108);
-    QTest::newRow("second screen to the right") << QRect(1900, 108, 544, 375) << QRect(1280, 0, 800, 600) << QPoint(1536, 108);
-    // Larger than the area: its top-left corner, so the title bar stays reachable.
-    QTest::newRow("larger than the area") << window << QRect(0, 0, 400, 300) << QPoint(0, 0);
-    QTest::newRow("larger, area with offset") << window << QRect(10, 20, 400, 300) << QPoint(10, 20);
-  }
-  void keepInside() {
-    QFETCH(QRect, designed);
-    QFETCH(QRect, available);
-    QFETCH(QPoint, expected);
-    QCOMPARE(ToQPoint(KeepInside(FromQRect(designed), FromQRect(available))), expected);
-  }
-
   void theWindowIsMovedOntoTheSmallScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->devicePixelRatio(), 2.0);

@@ -4,7 +4,8 @@
 # The native window under wine, on a private desktop (on_desktop.sh): the Win32 test driver
 # plays the desktop session table (tests/desktop/sessions.tsv) on velmor.exe and checks its
 # layout, keyboard, long texts, show modes and ends, once under German settings and once in
-# the C locale; then the layout alone at 120 and at 144 pixels per inch.
+# the C locale; then the layout and the boxes alone at 96, 120, 144 and 192 pixels per inch
+# (100, 125, 150 and 200 %).
 #
 #   tests/win32/run_sessions.sh WINE_RUNNER WINE_PREFIX DRIVER_EXE VELMOR_EXE
 #
@@ -27,9 +28,10 @@ play() {
     echo "== $1"
     LC_ALL=$1 sh "$runner" "$prefix" "$driver" "$(windows_path "$velmor")" "$(windows_path "$sessions")" "$2" || failed=1
   done
-  # At 120 and 144 pixels per inch the window scales its fonts and layout, and clips nothing.
-  # Wine reads the setting when a program starts; 96 is put back afterwards.
-  for dpi in 120 144; do
+  # At every display scale the window grows whole with its fonts: every control inside the
+  # client area, nothing clipped, the boxes in proportion. Wine reads the setting when a
+  # program starts; 96 is put back afterwards.
+  for dpi in 96 120 144 192; do
     WINEPREFIX=$prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
     sh "$runner" "$prefix" "$driver" --layout "$(windows_path "$velmor")" || failed=1
   done

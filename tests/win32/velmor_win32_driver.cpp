@@ -15,13 +15,16 @@
 // DECIMAL_SYMBOL is what the locale the driver runs in must give ("," under German
 // settings); velmor.exe inherits that locale. --start-and-end only starts the program, sees
 // its window "Quadratische Gleichung" shown and ends it by "Ende" (for an installed copy).
-// --layout checks the layout alone, at whatever pixels per inch the screen has, and that no
-// text is clipped: the run at 120 and 144 pixels per inch.
+// --layout checks the layout alone, at whatever pixels per inch the screen has: every control
+// inside the client area, no text clipped, the boxes in proportion (the runs at 96, 120, 144
+// and 192 pixels per inch).
 // Exit code 0 when everything passed.
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -452,23 +455,45 @@ Measured Measure(HFONT font, const std::wstring& text) {
 // measures as the window takes them: the window font scaled by the screen's pixels per inch,
 // every edge scaled by the text height of "0" over 13 when that differs, edits as high as
 // their font's line plus 8, labels as large as their text.
+int ScreenPixelsPerInch() {
+  HDC dc = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return pixelsPerInch;
+}
+
+// The height of "0" in the window font at the screen's pixels per inch: the layout's ratio
+// is this over 13.
+int WindowTextHeight() {
+  const HFONT windowFont = LayoutFont(MulDiv(11, ScreenPixelsPerInch(), kDesignPixelsPerInch), false);
+  const int textHeight = Measure(windowFont, L"0").text.cy;
+  DeleteObject(windowFont);
+  return textHeight;
+}
+
 void CheckLayout(const Program& program) {
+  const int pixelsPerInch = ScreenPixelsPerInch();
+  const HFONT windowFont = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
+  const int textHeight = Measure(windowFont, L"0").text.cy;
+  auto scale = [&](int v) { return textHeight == kDesignTextHeight ? v : MulDiv(v, textHeight, kDesignTextHeight); };
+
+  // The window grows whole with the density: position and size by pixels per inch / 96,
+  // then moved (not resized) into the work area where it would reach past it.
   RECT outer;
   GetWindowRect(program.Main(), &outer);
   const auto& o = velmor::form1_layout::kOuterBounds;
-  const RECT expectedOuter{o.left, o.top, o.left + o.width, o.top + o.height};
+  auto grow = [&](int v) { return MulDiv(v, pixelsPerInch, kDesignPixelsPerInch); };
+  const int width = grow(o.width), height = grow(o.height);
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int left = std::max<int>(work.left, std::min<int>(grow(o.left), work.right - width));
+  const int top = std::max<int>(work.top, std::min<int>(grow(o.top), work.bottom - height));
+  const RECT expectedOuter{left, top, left + width, top + height};
   if (!EqualRect(&outer, &expectedOuter))
     throw StepFailure("outer bounds " + Describe(outer) + ", expected " + Describe(expectedOuter));
   wchar_t title[64] = L"";
   GetWindowTextW(program.Main(), title, 64);
   if (Narrow(title) != velmor::form1_layout::kTitle) throw StepFailure("title " + Show(title));
-
-  HDC dc = GetDC(nullptr);
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  const HFONT windowFont = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
-  const int textHeight = Measure(windowFont, L"0").text.cy;
-  auto scale = [&](int v) { return textHeight == kDesignTextHeight ? v : MulDiv(v, textHeight, kDesignTextHeight); };
 
   std::string failures;
   // A control that took the focus is scrolled into view: every control then lies moved by
@@ -564,6 +589,86 @@ std::pair<DWORD, DWORD> SelectionOf(HWND edit) {
   start = LOWORD(result);
   end = HIWORD(result);
   return {start, end};
+}
+
+std::wstring ClipboardText();
+void SetClipboardText(const std::wstring& text);
+
+// The left button pressed at `from` and released at `to` (screen pixels), as a hand moves it.
+void Drag(POINT from, POINT to) {
+  auto button = [](DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+  };
+  SetCursorPos(from.x, from.y);
+  std::this_thread::sleep_for(100ms);
+  button(MOUSEEVENTF_LEFTDOWN);
+  std::this_thread::sleep_for(100ms);
+  for (int step = 1; step <= 4; ++step) {
+    SetCursorPos(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4);
+    std::this_thread::sleep_for(50ms);
+  }
+  button(MOUSEEVENTF_LEFTUP);
+  std::this_thread::sleep_for(150ms);
+}
+
+// A result is selected with the mouse and copied with Ctrl+C while the focus stays in the
+// field; any other key ends the selection; on a button Ctrl+C copies all results.
+void CheckResultCopy(const std::wstring& path) {
+  Program program(path);
+  SetForegroundWindow(program.Main());
+  WaitFor([&] { return GetForegroundWindow() == program.Main(); }, [] { return std::string("the window did not come to the front"); });
+  ExpectFocus(program, "Edit1", "the start");
+  for (const auto& [field, text] : {std::pair{"Edit1", L"1"}, std::pair{"Edit2", L"-3"}, std::pair{"Edit3", L"2"}})
+    SendMessageW(program.Control(field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
+  WaitFor([&] { return !TextOf(program.Control("Label15")).empty(); }, [&] { return "no results; " + program.DescribeScreen(); });
+  // The click left the focus on Lösung; back into the first field.
+  for (int i = 0; i < 3; ++i) Keys({VK_SHIFT}, VK_TAB);
+  ExpectFocus(program, "Edit1", "three Shift+Tabs");
+
+  const HWND result = program.Control("Label12");
+  const std::wstring whole = TextOf(result);
+  RECT r;
+  GetWindowRect(result, &r);
+  const int middle = (r.top + r.bottom) / 2;
+  // The whole text, dragged from its left edge to past its end.
+  SetClipboardText(L"before");
+  Drag({r.left + 1, middle}, {r.right + 30, middle});
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == whole; },
+          [&] { return "Ctrl+C after selecting " + Show(whole) + " copied " + Show(ClipboardText()); });
+  ExpectFocus(program, "Edit1", "selecting a result");
+  // Half of it: a shorter start of the text.
+  SetClipboardText(L"before");
+  Drag({r.left + 1, middle}, {(r.left + r.right) / 2, middle});
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] {
+    const std::wstring copied = ClipboardText();
+    return !copied.empty() && copied != L"before" && copied.size() < whole.size() && whole.starts_with(copied);
+  }, [&] { return "Ctrl+C after selecting half of " + Show(whole) + " copied " + Show(ClipboardText()); });
+  // Another key ends the selection: Ctrl+C then is the field's, which has nothing selected.
+  SetClipboardText(L"before");
+  Keys({}, VK_END);
+  Keys({VK_CONTROL}, 'C');
+  std::this_thread::sleep_for(200ms);
+  if (ClipboardText() != L"before") throw StepFailure("after End the selection still copied " + Show(ClipboardText()));
+
+  // From the keyboard: on a button Ctrl+C copies every result shown, with its caption.
+  for (int i = 0; i < 3; ++i) Keys({}, VK_TAB);
+  ExpectFocus(program, "Button1", "three Tabs");
+  std::wstring expected;
+  for (const auto& [caption, value] : {std::pair{"Label8", "Label12"}, std::pair{"Label9", "Label13"},
+                                       std::pair{"Label10", "Label14"}, std::pair{"Label11", "Label15"}})
+    expected += TextOf(program.Control(caption)) + L" " + TextOf(program.Control(value)) + L"\r\n";
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == expected; },
+          [&] { return "Ctrl+C on Lösung copied " + Show(ClipboardText()) + ", expected " + Show(expected); });
+  ExpectFocus(program, "Button1", "Ctrl+C on the button");
+  PostMessageW(program.Button(L"Ende"), BM_CLICK, 0, 0);
+  program.WaitForEnd();
 }
 
 void CheckKeyboard(const std::wstring& path, wchar_t separator) {
@@ -746,11 +851,86 @@ std::vector<std::wstring> Captions(const std::wstring& list) {
   return captions;
 }
 
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return L"(the clipboard cannot be opened)";
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+  }
+  CloseClipboard();
+}
+
+// Ctrl+C in the box, pressed as keys, copies the block a Windows message box copies: its
+// caption, its text and its button between lines of dashes, and the box stays open.
+void CheckBoxCopy(const Program& program, const Box& box) {
+  const std::wstring rule = L"---------------------------\r\n";
+  std::wstring text;
+  for (wchar_t c : box.text) text += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+  const std::wstring expected = rule + box.caption + L"\r\n" + rule + text + L"\r\n" + rule + L"OK   \r\n" + rule;
+  SetClipboardText(L"before");
+  SetForegroundWindow(box.handle);
+  WaitFor([&] { return GetForegroundWindow() == box.handle; }, [] { return std::string("the box is not in front"); });
+  Keys({VK_CONTROL}, 'C');
+  WaitFor([&] { return ClipboardText() == expected; },
+          [&] { return "Ctrl+C in the box copied " + Show(ClipboardText()) + ", expected " + Show(expected); });
+  if (program.OpenBoxes().size() != 1) throw StepFailure("Ctrl+C closed the box");
+}
+
+// The box is a dialog for the system and so for assistive technology: a window of a class made
+// from the system's dialog class (its room for the dialog manager's data), which answers the
+// dialog manager's question for its default button with OK. (Windows then names its class
+// "#32770" to accessibility; wine names the class as registered.)
+void CheckBoxIsDialog(const Box& box) {
+  if (GetClassLongPtrW(box.handle, GCL_CBWNDEXTRA) < DLGWINDOWEXTRA)
+    throw StepFailure("the box's class is not made from the dialog class: " +
+                      std::to_string(GetClassLongPtrW(box.handle, GCL_CBWNDEXTRA)) + " bytes of window data");
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(box.handle, DM_GETDEFID, 0, 0, SMTO_NORMAL, 5000, &answer);
+  if (HIWORD(answer) != DC_HASDEFID || LOWORD(answer) != IDOK)
+    throw StepFailure("the box does not answer as a dialog with the default button OK: " + std::to_string(answer));
+}
+
+// A short error text as the system's message boxes show it: a static text, which assistive
+// technology reads as the dialog's text, centred on the icon's height when lower than it.
+void CheckShortErrorText(const Box& box) {
+  HWND icon = nullptr, text = nullptr;
+  for (HWND child : ChildrenOf(box.handle)) {
+    if (ClassOf(child) == L"Button") continue;
+    if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+      icon = child;
+    else
+      text = child;
+  }
+  if (!icon || !text) throw StepFailure("the error box lacks its icon or its text");
+  if (ClassOf(text) != L"Static") throw StepFailure("the short error text is a " + Narrow(ClassOf(text)) + ", not a static text");
+  const RECT i = ClientRectOf(icon), t = ClientRectOf(text);
+  if (t.bottom - t.top < i.bottom - i.top && std::abs((t.top + t.bottom) - (i.top + i.bottom)) > 1)
+    throw StepFailure("the error text " + Describe(t) + " is not centred on the icon " + Describe(i));
+}
+
 void BoxStep(const Program& program, const Step& step, const wchar_t* kind) {
   PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
   const Box box = WaitForBox(program);
   CheckBox(box, kind, step.fields[0]);
   if (kind == std::wstring(kHintClass)) CheckHintBoxGeometry(box);
+  CheckBoxCopy(program, box);
+  CheckBoxIsDialog(box);
+  if (kind == std::wstring(kErrorClass)) CheckShortErrorText(box);
   if (IsWindowEnabled(program.Main())) throw StepFailure("the main window takes input while the box is up");
   for (const std::wstring& caption : Captions(step.fields[2])) {
     PressAndSettle(program.Button(caption));
@@ -808,11 +988,80 @@ void CheckStartsAndEnds(const std::wstring& path) {
     throw StepFailure("exit code " + std::to_string(code) + " after 'Ende', expected 0");
 }
 
-// The layout at the screen's pixels per inch, and nothing clipped: each button's caption and
-// each field's line fit inside them, and the results written fit their labels.
+// Every child of `window` lies inside its client area, and no scroll bar is shown: a person
+// reaches everything without scrolling.
+void CheckInsideClient(HWND window, const std::string& what, std::string& failures) {
+  RECT client;
+  GetClientRect(window, &client);
+  for (HWND child : ChildrenOf(window)) {
+    if (!IsWindowVisible(child)) continue;
+    const RECT r = ClientRectOf(child);
+    if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom)
+      failures += " " + what + ": " + Narrow(ClassOf(child)) + " " + Show(TextOf(child)) + " at " + Describe(r) +
+                  " outside the client area " + Describe(client) + ";";
+  }
+  if (GetWindowLongPtrW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL))
+    failures += " " + what + " shows a scroll bar;";
+}
+
+// A box at this density: everything inside it, its text whole in its control, the caption
+// whole on its button, and its font, button and icon grown with the window's font.
+void CheckBoxInProportion(HWND box, int windowTextHeight, std::string& failures) {
+  const std::string what = Narrow(ClassOf(box));
+  CheckInsideClient(box, what, failures);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  // The message font and the window font follow the same density: their heights stay
+  // within a third of each other at every scale (both are 13 pixels high at 96 dpi).
+  if (tm.tmHeight * 4 < windowTextHeight * 3 || tm.tmHeight * 3 > windowTextHeight * 4)
+    failures += " " + what + ": message font " + std::to_string(tm.tmHeight) + " pixels high beside the window's " +
+                std::to_string(windowTextHeight) + ";";
+  for (HWND child : ChildrenOf(box)) {
+    const std::wstring kind = ClassOf(child);
+    const RECT r = ClientRectOf(child);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const std::wstring text = TextOf(child);
+    if (kind == L"Button") {
+      SIZE caption{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &caption);
+      if (caption.cx + 6 > w || tm.tmHeight + 4 > h || h > 3 * tm.tmHeight)
+        failures += " " + what + ": button " + std::to_string(w) + "x" + std::to_string(h) + " for a caption " +
+                    std::to_string(caption.cx) + "x" + std::to_string(tm.tmHeight) + ";";
+    } else if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && kind == L"Static") {
+      // The system's icon size at this density: 32 pixels at 96 dpi, more on a denser screen.
+      const int wanted = MulDiv(32, ScreenPixelsPerInch(), kDesignPixelsPerInch);
+      if (w < wanted * 9 / 10 || h < wanted * 9 / 10)
+        failures += " " + what + ": icon " + std::to_string(w) + "x" + std::to_string(h) + ", expected about " +
+                    std::to_string(wanted) + ";";
+    } else {
+      RECT needed{0, 0, w, 0};
+      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+      if (needed.right > w || needed.bottom > h)
+        failures += " " + what + ": text " + Show(text) + " needs " + std::to_string(needed.right) + "x" +
+                    std::to_string(needed.bottom) + ", has " + std::to_string(w) + "x" + std::to_string(h) + ";";
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+}
+
+// The layout at the screen's pixels per inch, and nothing clipped: every control inside the
+// client area, each button's caption and each field's line inside them, the results written
+// inside their labels, and both boxes in proportion.
 void CheckScaledLayout(const std::wstring& path) {
   Program program(path);
   CheckLayout(program);
+  std::string outside;
+  CheckInsideClient(program.Main(), "the window at start", outside);
+  if (!outside.empty()) throw StepFailure(outside);
   SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
   SendMessageW(program.Control("Edit2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-3"));
   SendMessageW(program.Control("Edit3"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
@@ -824,10 +1073,7 @@ void CheckScaledLayout(const std::wstring& path) {
   for (HWND child : ChildrenOf(program.Main())) {
     if (ClassOf(child) != L"Button") continue;
     // Measured in the font the layout names at this density.
-    HDC dc = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
-    const HFONT own = LayoutFont(MulDiv(11, pixelsPerInch, kDesignPixelsPerInch), false);
+    const HFONT own = LayoutFont(MulDiv(11, ScreenPixelsPerInch(), kDesignPixelsPerInch), false);
     const SIZE text = Measure(own, TextOf(child)).text;
     DeleteObject(own);
     RECT r;
@@ -837,6 +1083,17 @@ void CheckScaledLayout(const std::wstring& path) {
       failures += " button " + Show(TextOf(child)) + " (" + std::to_string(text.cx) + "x" + std::to_string(text.cy) +
                   " in " + std::to_string(r.right) + "x" + std::to_string(r.bottom) + ");";
   }
+  CheckInsideClient(program.Main(), "the window with results", failures);
+  const int windowTextHeight = WindowTextHeight();
+  // The hint box (a zero a), then the error box (the mark "Fehler" it leaves is no number).
+  SendMessageW(program.Control("Edit1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0"));
+  for (const wchar_t* kind : {kHintClass, kErrorClass}) {
+    PostMessageW(program.Button(L"Lösung"), BM_CLICK, 0, 0);
+    const Box box = WaitForBox(program);
+    if (box.kind != kind) throw StepFailure("expected a " + Narrow(kind) + "; screen: " + program.DescribeScreen());
+    CheckBoxInProportion(box.handle, windowTextHeight, failures);
+    CloseBox(program, box, "OK");
+  }
   if (!failures.empty()) throw StepFailure("clipped:" + failures);
   PostMessageW(program.Button(L"Ende"), BM_CLICK, 0, 0);
   if (const DWORD code = program.WaitForEnd(); code != 0) throw StepFailure("exit code " + std::to_string(code));
@@ -844,12 +1101,11 @@ void CheckScaledLayout(const std::wstring& path) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"--layout") {
-    HDC dc = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(nullptr, dc);
+    const int pixelsPerInch = ScreenPixelsPerInch();
     try {
       CheckScaledLayout(argv[2]);
-      std::printf("ok    layout at %d pixels per inch, nothing clipped\n", pixelsPerInch);
+      std::printf("ok    layout at %d pixels per inch (text height %d), everything inside, nothing clipped\n",
+                  pixelsPerInch, WindowTextHeight());
       return 0;
     } catch (const std::exception& failure) {
       std::printf("FAIL  layout at %d pixels per inch: %s\n", pixelsPerInch, failure.what());
@@ -916,6 +1172,8 @@ int wmain(int argc, wchar_t** argv) {
     });
   }
   run("keyboard: tab order, arrows, selection on entry, Enter and Esc", [&] { CheckKeyboard(path, separator); });
+  run("results: selected with the mouse, copied with Ctrl+C, the focus staying; all from a button",
+      [&] { CheckResultCopy(path); });
   run("long texts counted in characters", [&] { CheckLongTexts(path); });
   run("start show modes, log-off, closing", [&] { CheckStartAndEnd(path); });
   std::printf("%d failed\n", failures);

@@ -162,6 +162,20 @@ TEST_F(Form1LogicDenseScreenTest, ScalesEveryControlByTheTextHeightOfTheWindowFo
   EXPECT_EQ(Control("Label12").planned.font.pixelHeight, 17);          // the window font
 }
 
+// A window grown whole with the screen's density: position and size by pixels per inch / 96,
+// each rounded to the nearest pixel, halves away from zero; the window font's text height
+// plays no part (at 96 pixels per inch nothing moves, whatever the font measures).
+TEST(ScaleOuterBounds, GrowsWithTheDensityAlone) {
+  struct Case {
+    int pixelsPerInch;
+    Rect outer;
+  };
+  for (const Case& c : {Case{96, form1_layout::kOuterBounds}, Case{120, {250, 135, 680, 469}},
+                        Case{144, {300, 162, 816, 563}}, Case{168, {350, 189, 952, 656}},
+                        Case{192, {400, 216, 1088, 750}}, Case{72, {150, 81, 408, 281}}})
+    EXPECT_EQ(ScaleOuterBounds(form1_layout::kOuterBounds, c.pixelsPerInch), c.outer) << c.pixelsPerInch;
+}
+
 TEST(LayoutTable, IsConsistentWithItself) {
   std::vector<int> tabOrders;
   std::vector<Rect> all;

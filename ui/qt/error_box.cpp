@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <algorithm>
 
 #include "core/texts.h"
+#include "ui/error_box_layout.h"
 #include "ui/qt/fixed_dialog_frame.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/t_message_form.h"
@@ -25,8 +25,6 @@ namespace {
 const QString kOkCaption = ToQString(box_texts::kOk);
 // What the error icon says to assistive technology.
 const QString kErrorIconName = ToQString(box_texts::kErrorIconName);
-// A text wider than this is wrapped, unless the box would not fit the screen's height.
-constexpr int kWrapWidth = 500;
 
 // Assistive technology announces the error box as an alert, as it does the platform's own
 // message boxes; a plain dialog would be read out as an ordinary window.
@@ -88,46 +86,31 @@ QSize TErrorBox::SizeWithTextArea(QSize area) {
 }
 
 void TErrorBox::FitInto(const QRect& available, QSize frame) {
-  const QSize room = available.size() - frame;
-  // What the icon, the button and the margins take beside and below the text.
-  const QSize chrome = SizeWithTextArea(QSize(0, 0));
-  const int widest = std::max(1, room.width() - chrome.width());
-  const int highest = std::max(1, room.height() - chrome.height());
+  // The text as WrappedText lays it out; the fitting itself is the window logic's.
+  class Measuring : public ErrorTextMeasuring {
+   public:
+    explicit Measuring(const WrappedText& text) : text_(text) {}
+    int NaturalWidth() const override { return text_.NaturalWidth(); }
+    int HeightAt(int width) const override { return text_.LaidOutSize(width).height(); }
 
-  // An ordinary text stays on one line up to the wrap width, and is wrapped at that width
-  // when longer. A text that would then be higher than the screen is given more width, just
-  // as much as it needs, up to the screen's; one that is still too high scrolls.
-  int width = std::min({Message->NaturalWidth(), kWrapWidth, widest});
-  auto heightAt = [&](int w) { return Message->LaidOutSize(w).height(); };
-  if (heightAt(width) > highest) {
-    int low = width;
-    int high = widest;
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (heightAt(middle) > highest)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    width = low;
-  }
-  QSize area(width, heightAt(width));
-  Message->setFixedSize(area);
-  if (area.height() > highest) {
-    const int bar = TextArea->verticalScrollBar()->sizeHint().width();
-    const int textWidth = std::max(1, widest - bar);
-    Message->setFixedSize(textWidth, heightAt(textWidth));
-    TextArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area = QSize(widest, highest);
-  } else {
-    TextArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
-  setFixedSize(SizeWithTextArea(area));
+   private:
+    const WrappedText& text_;
+  };
+  ErrorTextRoom room;
+  room.available = FromQRect(available);
+  room.frame = FromQSize(frame);
+  // What the icon, the button and the margins take beside and below the text.
+  room.chrome = FromQSize(SizeWithTextArea(QSize(0, 0)));
+  room.lineHeight = Message->fontMetrics().height();
+  room.scrollBarWidth = TextArea->verticalScrollBar()->sizeHint().width();
+  const ErrorTextFit fit = FitErrorText(Measuring(*Message), room);
+
+  Message->setFixedSize(fit.wrapWidth, fit.textHeight);
+  TextArea->setVerticalScrollBarPolicy(fit.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setFixedSize(SizeWithTextArea(ToQSize(fit.area)));
 
   // Centred in the free area, frame included.
-  const QSize outer = size() + frame;
-  move(available.x() + (available.width() - outer.width()) / 2,
-       available.y() + (available.height() - outer.height()) / 2);
+  move(ToQPoint(CentredIn(FromQSize(size() + frame), room.available)));
 }
 
 void TErrorBox::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,6 @@
 #include <new>
 
 #include "core/exceptions.h"
-#include "os/system.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
@@ -18,20 +17,21 @@ namespace velmor {
 
 TApplication* Application = nullptr;
 
-QString ApplicationTitleFromPath(const QString& executablePath) {
-  const std::u16string title = velmor::ApplicationTitleFromPath(
-      std::u16string_view(reinterpret_cast<const char16_t*>(executablePath.utf16()),
-                          static_cast<std::size_t>(executablePath.size())),
-      u"/", [](std::u16string_view text) {
-        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
-      });
-  return QString::fromStdU16String(title);
+namespace {
+
+std::u16string QtLowerCase(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
 }
 
-QString ExecutablePath(const char* argv0) {
-  const QString resolved = QString::fromStdString(os::ExecutablePath());
-  if (!resolved.isEmpty()) return resolved;
-  return argv0 ? QString::fromLocal8Bit(argv0) : QString();
+}  // namespace
+
+QString ApplicationTitleFromPath(const QString& executablePath) {
+  return QString::fromStdString(velmor::ApplicationTitleFromPath(executablePath.toStdString(), u"/", QtLowerCase));
+}
+
+QString RunningProgramTitle(const char* argv0) {
+  return QString::fromStdString(
+      TitleOfRunningProgram(QtLowerCase, argv0 ? QString::fromLocal8Bit(argv0).toStdString() : std::string()));
 }
 
 QTranslator* InstallQtTranslation(const QLocale& locale) {
@@ -46,7 +46,7 @@ QTranslator* InstallQtTranslation(const QLocale& locale) {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(ApplicationTitleFromPath(ExecutablePath(argc > 0 ? argv[0] : nullptr))) {
+    : QApplication(argc, argv), title_(RunningProgramTitle(argc > 0 ? argv[0] : nullptr)) {
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
   // name is set: Qt would append it to the main window's title bar.
   setApplicationName(title_);

@@ -19,8 +19,9 @@ class Exception;
 // "/opt/VELMOR.EXE" gives "Velmor", "velmor.old.exe" gives "velmor".
 QString ApplicationTitleFromPath(const QString& executablePath);
 
-// The path of the running executable as the system reports it; `argv0` when it cannot.
-QString ExecutablePath(const char* argv0);
+// The running program's title (TitleOfRunningProgram in Qt's lower case), from `argv0` when
+// the system does not tell the program's file.
+QString RunningProgramTitle(const char* argv0);
 
 // Installs Qt's own translation for `locale` (its menus, shortcut names and dialogs) from the
 // place Qt's library info names; returns it, or nullptr when Qt has none for that language.

@@ -4,17 +4,10 @@
 
 #include <QKeyEvent>
 
+#include "ui/qt/key_events.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velmor {
-namespace {
-
-constexpr Qt::KeyboardModifiers kShiftCtrlAlt =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-}  // namespace
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -34,22 +27,21 @@ void TButton::focusOutEvent(QFocusEvent* event) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (IsEnter(key)) {
-    // Plain Enter clicks the focused button; with Shift, Ctrl or Alt it does nothing.
-    if (!(event->modifiers() & kShiftCtrlAlt)) click();
-    event->accept();
-    return;
-  }
-  switch (key) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+  switch (DecideWindowAction(WindowKeyPress(FocusTarget::Button, *event))) {
+    case WindowAction::Click:
+      click();
+      event->accept();
+      return;
+    case WindowAction::FocusNext:
       focusNextPrevChild(true);
       event->accept();
       return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
+    case WindowAction::FocusPrevious:
       focusNextPrevChild(false);
+      event->accept();
+      return;
+    case WindowAction::Nothing:
+      // Not even the default button's own handling, which would click on Enter.
       event->accept();
       return;
     default:

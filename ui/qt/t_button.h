@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A push button: drawn as the default button while it has the focus, clicked by plain
-// Enter or Space, and the arrow keys move the focus on through the tab order.
+// Enter or Space, and the arrow keys move the focus on through the tab order (the window's
+// keyboard rules, DecideWindowAction).
 #pragma once
 
 #include <QPushButton>

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "text/number_settings.h"
+#include "ui/qt/key_events.h"
 
 namespace velmor {
 
@@ -26,69 +27,45 @@ void TEdit::SetText(std::string_view text) {
 
 int TEdit::HeightForFont(const QFont& font) { return QFontMetrics(font).height() + 8; }
 
-bool TEdit::SelectsAllOnEntry(Qt::FocusReason reason, Qt::MouseButtons buttonsDown) {
-  // Entered by keyboard (Tab, Shift+Tab, arrows from a button) or by activating the window:
-  // the whole text is selected so that typing replaces it. A mouse click places the caret, and
-  // the focus coming back from a closed context menu keeps the user's selection and caret, so
-  // that the menu's action works on them.
-  const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                          reason == Qt::ActiveWindowFocusReason;
-  return byKeyboard && !(buttonsDown & Qt::LeftButton);
-}
-
-bool TEdit::IsKeypadDecimalKey(const QKeyEvent& event) {
-  // The layout decides whether the key sends "." or "," (or a separator key); what it means
-  // here is always the decimal symbol. With Ctrl, Alt or Meta it is a shortcut, not typing.
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (!(modifiers & Qt::KeypadModifier)) return false;
-  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  return event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma;
-}
-
-bool TEdit::IsAltCharacter(const QKeyEvent& event) {
-  // Alt together with Ctrl is AltGr on keyboards that report it so: it types "@", "€" and
-  // the like, and stays typing.
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return false;
-  const QString text = event.text();
-  return !text.isEmpty() && text.at(0).isPrint();
-}
-
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (SelectsAllOnEntry(event->reason(), QApplication::mouseButtons())) selectAll();
+  const WindowEvent entered = WindowFocusEntered(FocusTarget::Field, event->reason(), QApplication::mouseButtons());
+  if (DecideWindowAction(entered) == WindowAction::SelectAll) selectAll();
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-  if (IsKeypadDecimalKey(*event)) {
-    // Typed like any character: it replaces the selection and can be undone.
-    insert(QString(QLatin1Char(DecimalSeparator)));
-    event->accept();
-    return;
+  const WindowAction action = DecideWindowAction(WindowKeyPress(FocusTarget::Field, *event));
+  switch (action) {
+    case WindowAction::TypeDecimalSymbol:
+      // Typed like any character: it replaces the selection and can be undone.
+      insert(QString(QLatin1Char(DecimalSeparator)));
+      event->accept();
+      return;
+    case WindowAction::NotTyped:
+      event->ignore();
+      return;
+    // Up and Down: the window must not get them, it would scroll.
+    case WindowAction::CaretBackward:
+    case WindowAction::ExtendBackward:
+      cursorBackward(action == WindowAction::ExtendBackward);
+      event->accept();
+      return;
+    case WindowAction::CaretForward:
+    case WindowAction::ExtendForward:
+      cursorForward(action == WindowAction::ExtendForward);
+      event->accept();
+      return;
+    case WindowAction::Nothing:
+      // Enter and Esc: the field's own handling, but the key must not travel on to the window.
+      QLineEdit::keyPressEvent(event);
+      event->accept();
+      return;
+    case WindowAction::FocusNext:
+    case WindowAction::FocusPrevious:
+      // Qt moves the focus on Tab before the key reaches the field.
+    default:
+      QLineEdit::keyPressEvent(event);
   }
-  if (IsAltCharacter(*event)) {
-    // No control has an access key: Alt+letter neither types nor runs anything.
-    event->ignore();
-    return;
-  }
-  // In a one-line field Up and Down move the caret like Left and Right; they must not reach
-  // the window, which would scroll.
-  const bool extend = event->modifiers() & Qt::ShiftModifier;
-  if (event->key() == Qt::Key_Up) {
-    cursorBackward(extend);
-    event->accept();
-    return;
-  }
-  if (event->key() == Qt::Key_Down) {
-    cursorForward(extend);
-    event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
-  // Enter and Esc run no command: they must not travel on to the window.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-      event->key() == Qt::Key_Escape)
-    event->accept();
 }
 
 }  // namespace velmor

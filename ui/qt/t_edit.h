@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A single-line edit whose whole text is selected when it is entered by keyboard, whose
-// keypad decimal key types the user's decimal symbol, and which types nothing for Alt+letter.
+// A single-line edit that follows the window's keyboard rules (DecideWindowAction): its whole
+// text is selected when it is entered by keyboard, its keypad decimal key types the user's
+// decimal symbol, and it types nothing for Alt+letter.
 #pragma once
 
 #include <QKeyEvent>
@@ -24,15 +25,6 @@ class TEdit : public QLineEdit, public platform::Edit {
 
   // The height an edit takes from its font: the font's line height plus 8 pixels.
   static int HeightForFont(const QFont& font);
-
-  // Whether entering the field for `reason` selects its whole text: by keyboard or by
-  // activating the window, and only while the left mouse button is up.
-  static bool SelectsAllOnEntry(Qt::FocusReason reason, Qt::MouseButtons buttonsDown);
-  // Whether `event` is the decimal key of the numeric keypad, whatever text it carries.
-  static bool IsKeypadDecimalKey(const QKeyEvent& event);
-  // Whether `event` is a character typed with Alt (and without Ctrl): an access key, which
-  // no field types.
-  static bool IsAltCharacter(const QKeyEvent& event);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

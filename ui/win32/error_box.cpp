@@ -7,11 +7,13 @@
 #include <algorithm>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
+#include "ui/error_box_layout.h"
 #include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_controls.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/win32_platform.h"
+#include "ui/win32/window_procedure.h"
 
 namespace velmor::win32 {
 namespace {
@@ -19,11 +21,12 @@ namespace {
 constexpr wchar_t kErrorBoxClass[] = L"TErrorBox";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-// The text is a read-only field on the box's background: it wraps inside a word too long for
-// a line, and its text can be selected and copied.
+// A long text is a read-only field on the box's background: it wraps inside a word too long
+// for a line, scrolls, and its text can be selected and copied.
 constexpr DWORD kTextStyle = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_LEFT;
-
-bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+// A text that fits is a static text, drawn as DrawText draws it with this format.
+constexpr DWORD kStaticTextStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL;
+constexpr UINT kStaticTextFormat = DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP;
 
 // A multi-line field shows "\r\n" as a line break.
 std::wstring WithFieldLineBreaks(const std::wstring& text) {
@@ -37,33 +40,46 @@ std::wstring WithFieldLineBreaks(const std::wstring& text) {
 
 }  // namespace
 
+// The text as the box's read-only field wraps it, and its width unwrapped as DrawText gives it.
+class TErrorBox::ErrorFieldMeasuring : public ErrorTextMeasuring {
+ public:
+  ErrorFieldMeasuring(TErrorBox& box, HFONT font, const std::wstring& text) : box_(box), font_(font), text_(text) {}
+  int NaturalWidth() const override {
+    return DrawnTextExtent(font_, text_, 0, DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP).cx;
+  }
+  int HeightAt(int width) const override { return box_.TextHeightAt(width); }
+
+ private:
+  TErrorBox& box_;
+  HFONT font_;
+  const std::wstring& text_;
+};
+
 TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner) : text_(text) {
-  RegisterBoxClass(kErrorBoxClass, BoxWindowProc<TErrorBox>);
+  RegisterBoxClass(kErrorBoxClass);
   font_ = CreateMessageFont();
   const Win32BoxMeasuring measuring(font_);
   const Size run = measuring.TextExtent(kAverageRun);
-  const SIZE average{run.width / static_cast<int>(kAverageRun.size()), run.height};
-  // The margins, the spacing and the button as the hint box has them.
-  const int horizontalMargin = MulDiv(8, average.cx, 4);
-  const int verticalMargin = MulDiv(8, average.cy, 8);
-  const int verticalSpacing = MulDiv(10, average.cy, 8);
-  const int buttonWidth = MulDiv(50, average.cx, 4);
-  const int buttonHeight = MulDiv(14, average.cy, 8);
-  const int iconWidth = GetSystemMetrics(SM_CXICON), iconHeight = GetSystemMetrics(SM_CYICON);
+  ErrorBoxMeasures measures;
+  measures.averageCharWidth = run.width / static_cast<int>(kAverageRun.size());
+  measures.averageCharHeight = run.height;
+  measures.icon = Size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+  // The button's size, as the layout will have it.
+  const Rect plannedButton = LayOutErrorBox(measures, Size{}).button;
 
   handle_ = CreateWindowExW(kExtendedStyle, kErrorBoxClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner, nullptr,
-                            GetModuleHandleW(nullptr), this);
-  icon_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, iconWidth, iconHeight, handle_,
+                            GetModuleHandleW(nullptr), static_cast<TBox*>(this));
+  icon_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, measures.icon.width, measures.icon.height, handle_,
                           nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(icon_, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-  message_ = CreateWindowExW(0, WC_EDITW, L"", kTextStyle, 0, 0, kWrapWidth, 100, handle_, nullptr,
+  message_ = CreateWindowExW(0, WC_EDITW, L"", kTextStyle, 0, 0, kErrorBoxWrapWidth, 100, handle_, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(message_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(message_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SetWindowTextW(message_, WithFieldLineBreaks(text).c_str());
-  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
-                        buttonWidth, buttonHeight, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
+  ok_ = CreateWindowExW(0, WC_BUTTONW, os::Wide(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0,
+                        plannedButton.width, plannedButton.height, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
                         GetModuleHandleW(nullptr), nullptr);
   SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
@@ -75,58 +91,43 @@ TErrorBox::TErrorBox(const std::wstring& caption, const std::wstring& text, HWND
   ReleaseDC(nullptr, dc);
   lineHeight_ = metrics.tmHeight;
 
-  // The room the screen's free area leaves for the text beside the icon and above the button.
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int besideText = 3 * horizontalMargin + iconWidth;
-  const int belowText = 2 * verticalMargin + verticalSpacing + buttonHeight;
-  const int widest = std::max<int>(1, (work.right - work.left) - (frame.right - frame.left) - besideText);
-  const int highest = std::max<int>(lineHeight_, (work.bottom - work.top) - (frame.bottom - frame.top) - belowText);
-
-  // An ordinary text stays on one line up to the wrap width and is wrapped there when longer.
-  // A text that would then be higher than the screen gets just as much more width as it
-  // needs, up to the screen's; one that is still too high scrolls.
-  const SIZE natural = DrawnTextExtent(font_, text, 0, DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP);
-  int width = std::min({std::max(static_cast<int>(natural.cx), 1), kWrapWidth, widest});
-  if (TextHeightAt(width) > highest) {
-    int low = width, high = widest;
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (TextHeightAt(middle) > highest)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    width = low;
-  }
-  int height = TextHeightAt(width);
-  if (height > highest) {
+  ErrorTextRoom room;
+  room.available = FromRECT(work);
+  room.frame = Size{frame.right - frame.left, frame.bottom - frame.top};
+  room.chrome = ErrorBoxChrome(measures);
+  room.lineHeight = lineHeight_;
+  // The field's own scroll bar takes its width from inside the field, which wraps anew.
+  const ErrorTextFit fit = FitErrorText(ErrorFieldMeasuring(*this, font_, text), room);
+  if (fit.scrolls) {
     SetWindowLongPtrW(message_, GWL_STYLE, kTextStyle | WS_VSCROLL);
     SetWindowPos(message_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    height = highest;
   }
-  const int textAreaHeight = std::max(height, iconHeight);
-  const int clientWidth = std::max(besideText + width, buttonWidth + 2 * horizontalMargin);
-  const int clientHeight = textAreaHeight + belowText;
-  MoveWindow(icon_, horizontalMargin, verticalMargin, iconWidth, iconHeight, FALSE);
-  MoveWindow(message_, 2 * horizontalMargin + iconWidth, verticalMargin, width, height, FALSE);
-  MoveWindow(ok_, (clientWidth - buttonWidth) / 2, verticalMargin + textAreaHeight + verticalSpacing, buttonWidth,
-             buttonHeight, FALSE);
+  // A text that neither scrolls nor holds a word too long for its line is shown as a static
+  // text, which assistive technology reads as the dialog's text, as in the system's message
+  // boxes; a long text stays in the field, whose wrapping and scrolling it needs.
+  const SIZE drawn = DrawnTextExtent(font_, text, fit.area.width, kStaticTextFormat);
+  if (!fit.scrolls && drawn.cx <= fit.area.width && drawn.cy <= fit.area.height) {
+    DestroyWindow(message_);
+    message_ = CreateWindowExW(0, WC_STATICW, text.c_str(), kStaticTextStyle, 0, 0, fit.area.width,
+                               fit.area.height, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // Just after the icon, before the button, as the system's boxes order them.
+    SetWindowPos(message_, icon_, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  const ErrorBoxGeometry g = LayOutErrorBox(measures, fit.area);
+  MoveWindow(icon_, g.icon.left, g.icon.top, g.icon.width, g.icon.height, FALSE);
+  MoveWindow(message_, g.text.left, g.text.top, g.text.width, g.text.height, FALSE);
+  MoveWindow(ok_, g.button.left, g.button.top, g.button.width, g.button.height, FALSE);
 
   // Centred in the screen's free area, frame included.
-  const int outerWidth = clientWidth + (frame.right - frame.left);
-  const int outerHeight = clientHeight + (frame.bottom - frame.top);
-  SetWindowPos(handle_, nullptr, work.left + (work.right - work.left - outerWidth) / 2,
-               work.top + (work.bottom - work.top - outerHeight) / 2, outerWidth, outerHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
-    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
-  }
+  const Size outer{g.client.width + room.frame.width, g.client.height + room.frame.height};
+  const Point at = CentredIn(outer, room.available);
+  SetWindowPos(handle_, nullptr, at.x, at.y, outer.width, outer.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  TrimSystemMenu();
 }
 
 TErrorBox::~TErrorBox() {
@@ -141,19 +142,16 @@ int TErrorBox::TextHeightAt(int width) {
 }
 
 int TErrorBox::ShowModal() {
-  const int result = ShowModalBox(handle_, ok_, result_, HandleKey);
+  // The error sound of the system's message boxes, as the box appears.
+  MessageBeep(MB_ICONHAND);
+  const int result = ShowModalBox(handle_, ok_, result_, text_, HandleKey);
   handle_ = nullptr;
   return result;
 }
 
 bool TErrorBox::HandleKey(HWND box, const MSG& message) {
-  auto* errorBox = reinterpret_cast<TErrorBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+  auto* errorBox = static_cast<TErrorBox*>(reinterpret_cast<TBox*>(GetWindowLongPtrW(box, GWLP_USERDATA)));
   if (!errorBox || message.message != WM_KEYDOWN) return false;
-  // Ctrl+C copies the message, as the system's message boxes do.
-  if (message.wParam == 'C' && KeyDown(VK_CONTROL) && !KeyDown(VK_MENU)) {
-    CopyToClipboard(box, errorBox->text_);
-    return true;
-  }
   // A text that scrolls scrolls by page from the keyboard; OK keeps the focus.
   if (message.wParam == VK_NEXT || message.wParam == VK_PRIOR) {
     SendMessageW(errorBox->message_, WM_VSCROLL, message.wParam == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0);
@@ -162,10 +160,5 @@ bool TErrorBox::HandleKey(HWND box, const MSG& message) {
   return false;
 }
 
-
-void ShowErrorBox(const std::wstring& caption, const std::wstring& text) {
-  TErrorBox box(caption, text, BoxOwner());
-  box.ShowModal();
-}
 
 }  // namespace velmor::win32

@@ -10,39 +10,29 @@
 
 #include <string>
 
+#include "ui/win32/modal_box.h"
+
 namespace velmor::win32 {
 
-class TErrorBox {
+class TErrorBox : public TBox {
  public:
-  // A text wider than this is wrapped, unless the box would then not fit the screen's height.
-  static constexpr int kWrapWidth = 500;
-
   TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner);
   ~TErrorBox();
-  TErrorBox(const TErrorBox&) = delete;
-  TErrorBox& operator=(const TErrorBox&) = delete;
 
-  HWND Handle() const { return handle_; }
   int ShowModal();
 
  private:
-  template <typename Box>
-  friend LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  class ErrorFieldMeasuring;
   static bool HandleKey(HWND box, const MSG& message);
   // The text's height when its area is `width` pixels wide, as the text control wraps it.
   int TextHeightAt(int width);
 
-  HWND handle_ = nullptr;
   HWND icon_ = nullptr;
   HWND message_ = nullptr;
   HWND ok_ = nullptr;
   HFONT font_ = nullptr;
   std::wstring text_;
   int lineHeight_ = 0;
-  int result_ = 0;
 };
-
-// Shows `text` with `caption`, modal over all windows of the program; returns when closed.
-void ShowErrorBox(const std::wstring& caption, const std::wstring& text);
 
 }  // namespace velmor::win32

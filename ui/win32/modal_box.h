@@ -20,45 +20,43 @@ HFONT CreateMessageFont();
 // window.
 HWND BoxOwner();
 
-// Registers (once) a window class for a box, drawn in the button face colour, without icon.
-void RegisterBoxClass(const wchar_t* name, WNDPROC procedure);
+// What every box of the program is: a window of a class registered by RegisterBoxClass, made
+// with a pointer to its TBox as creation parameter, and the result that ends its modal loop.
+// OK sets the result to mrOk, the close button and Alt+F4 to mrCancel.
+class TBox {
+ public:
+  TBox(const TBox&) = delete;
+  TBox& operator=(const TBox&) = delete;
+  HWND Handle() const { return handle_; }
+
+ protected:
+  TBox() = default;
+  ~TBox() = default;
+  // The system menu of a box offers only moving and closing.
+  void TrimSystemMenu();
+
+  HWND handle_ = nullptr;
+  int result_ = mrNone;
+
+ private:
+  template <typename Owner>
+  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+// Registers (once) the window class `name` for a box: the system's dialog class with the
+// box's own window procedure, drawn in the button face colour, without icon.
+void RegisterBoxClass(const wchar_t* name);
 
 // Shows `box` modally: the mouse capture is cancelled, every visible and enabled top-level
 // window of the program is disabled, and messages are handled until `result` is not mrNone.
 // Plain Enter and Esc set mrOk; with Shift, Ctrl or Alt they do nothing. A request to end
 // the program while the box is up sets mrCancel and is passed on. Afterwards the windows are
 // enabled again, the window that was active is activated again, and the box is destroyed.
-// `onKey` may take a key message first (Ctrl+C in the error box); it returns true when it did.
+// Ctrl+C and Ctrl+Insert copy the box as the system's message boxes do: its caption, `text`
+// and its button OK in one block (BoxCopyText). `onKey` may take a key message first (paging
+// in the error box); it returns true when it did.
 using BoxKeyHandler = bool (*)(HWND box, const MSG& message);
-int ShowModalBox(HWND box, HWND focus, const int& result, BoxKeyHandler onKey = nullptr);
-
-// The window procedure of a box of class Box: OK sets its result_ to mrOk, the close button
-// and Alt+F4 to mrCancel, which ends ShowModalBox's loop. The box object comes as
-// CreateWindowEx's creation parameter and is kept in the window's user data.
-template <typename Box>
-LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE)
-    SetWindowLongPtrW(window, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
-  if (auto* box = reinterpret_cast<Box*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-    switch (message) {
-      case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
-          box->result_ = mrOk;
-          return 0;
-        }
-        break;
-      case WM_CLOSE:
-        box->result_ = mrCancel;
-        return 0;
-      case WM_NCDESTROY:
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        break;
-      default:
-        break;
-    }
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
+int ShowModalBox(HWND box, HWND focus, const int& result, std::wstring_view text, BoxKeyHandler onKey = nullptr);
 
 }  // namespace velmor::win32

@@ -4,11 +4,13 @@
 
 #include "core/exceptions.h"
 #include "core/texts.h"
+#include "os/system.h"
+#include "os/windows/wide_text.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
 #include "ui/win32/t_form1.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_procedure.h"
 
 namespace velmor::win32 {
 
@@ -18,31 +20,15 @@ namespace {
 
 constexpr wchar_t kApplicationClass[] = L"TApplication";
 
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 }  // namespace
 
 std::wstring ProgramTitle() {
-  const std::wstring path = ExecutablePath();
-  // wchar_t is one UTF-16 code unit on Windows.
-  const std::u16string title = ApplicationTitleFromPath(
-      std::u16string_view(reinterpret_cast<const char16_t*>(path.data()), path.size()), u"\\",
-      [](std::u16string_view text) {
-        std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
-        if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-        return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
-      });
-  return std::wstring(reinterpret_cast<const wchar_t*>(title.data()), title.size());
+  return os::Wide(TitleOfRunningProgram([](std::u16string_view text) {
+    // wchar_t is one UTF-16 code unit on Windows.
+    std::wstring lower(reinterpret_cast<const wchar_t*>(text.data()), text.size());
+    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(lower.data()), lower.size());
+  }));
 }
 
 HICON ProgramIcon(int metricX, int metricY) {
@@ -55,7 +41,7 @@ HICON ProgramIcon(int metricX, int metricY) {
 TApplication::TApplication(platform::Program& program) : program_(program), title_(ProgramTitle()) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
+  windowClass.lpfnWndProc = WindowProcedure<TApplication>;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
   windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
@@ -71,16 +57,12 @@ TApplication::TApplication(platform::Program& program) : program_(program), titl
                             nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!handle_) throw Exception(std::string(messages::kWindowClassFailed));
   // The taskbar entry's menu offers only restore, minimise and close.
-  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
-    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MOVE, MF_BYCOMMAND);
-  }
+  TrimSystemMenu(handle_, {SC_MAXIMIZE, SC_SIZE, SC_MOVE});
 }
 
 TApplication::~TApplication() { DestroyComponents(); }
 
-std::string TApplication::Title() const { return Narrow(title_); }
+std::string TApplication::Title() const { return os::Utf8(title_); }
 
 void TApplication::CreateForm() {
   auto* form = new TForm1(handle_, program_);
@@ -105,6 +87,9 @@ void TApplication::Run() {
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (mainForm_ && (message.message == WM_LBUTTONDOWN || message.message == WM_RBUTTONDOWN ||
+                      message.message == WM_MBUTTONDOWN))
+      mainForm_->MousePressed(message.hwnd);
     if (IsKeyForMainForm(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -149,23 +134,6 @@ void TApplication::Minimize() {
 void TApplication::Restore() {
   ShowWindow(handle_, SW_RESTORE);
   if (mainForm_) mainForm_->ShowAfterRestore();
-}
-
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<TApplication*>(create->lpCreateParams)->handle_ = window;
-  }
-  auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!application || application->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool done = false;
-  GuardMessage([&] {
-    result = application->HandleMessage(message, wParam, lParam);
-    done = true;
-  });
-  return done ? result : 0;
 }
 
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -50,7 +50,8 @@ class TApplication : public platform::Application {
   void Restore();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename Owner>
+  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Keys that the main window handles before the control with the focus sees them.
   bool IsKeyForMainForm(const MSG& message);

@@ -46,23 +46,42 @@ class TControl {
                                        UINT_PTR id, DWORD_PTR data);
 };
 
-// A one-line text that sizes itself to its text and never takes the focus.
+// A one-line text that sizes itself to its text and never takes the focus. A selectable one
+// (a result) lets the mouse select its text, as a field does, while the focus stays where it
+// is; its window copies the selection on Ctrl+C, and its menu offers "Kopieren" and
+// "Alles auswählen".
 class TLabel : public TControl, public platform::Label {
  public:
   TLabel(TForm1& form, int id, const platform::Measuring& measuring, const FontSpec& font);
   std::string Caption() const override;
+  // A new text ends the selection.
   void SetCaption(std::string_view caption) override;
-  // Offers "Kopieren" on a right click, which copies the whole text: for the results.
-  void MakeCopyable() { copyable_ = true; }
+  void MakeSelectable() { selectable_ = true; }
+
+  bool HasSelection() const { return anchor_ != caret_; }
+  void ClearSelection();
+  void SelectAll();
+  // Puts the selected text on the clipboard; nothing when nothing is selected.
+  void CopySelection() const;
 
  protected:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  // The boundary between two characters nearest to `x` in the label (a surrogate pair is
+  // never split).
+  int BoundaryAt(int x) const;
+  void SetSelection(int anchor, int caret);
+  void PaintSelected(HDC dc) const;
+  void ShowMenu(LPARAM at);
+
   const platform::Measuring& measuring_;
   FontSpec font_;
   std::string caption_;
-  bool copyable_ = false;
+  std::wstring shown_;  // the caption as the control holds it
+  bool selectable_ = false;
+  bool selecting_ = false;  // the left button went down on it and is still held
+  int anchor_ = 0, caret_ = 0;  // the selection, in UTF-16 units of `shown_`
 };
 
 // A single-line edit with a sunken border and no length limit of its own.

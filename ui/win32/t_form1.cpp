@@ -6,19 +6,20 @@
 
 #include "core/exceptions.h"
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "text/number_settings.h"
+#include "ui/copy_text.h"
 #include "ui/form1_layout.h"
 #include "ui/layout_rules.h"
 #include "ui/screen_placement.h"
 #include "ui/win32/t_application.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_procedure.h"
+#include "ui/window_keys.h"
 
 namespace velmor::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TForm1";
-
-bool KeyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // The id of the control made for `planned`: its row in the layout table, counted from 1.
 int ControlId(const platform::ControlSpec& planned) {
@@ -32,7 +33,7 @@ TForm1::TForm1(HWND owner, platform::Program& program) : logic_(program) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = WindowProcedure<TForm1>;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
     windowClass.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
@@ -62,9 +63,15 @@ TForm1::~TForm1() {
   controls_.clear();
 }
 
-void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, Widen(title).c_str()); }
+void TForm1::SetTitle(std::string_view title) { SetWindowTextW(handle_, os::Wide(title).c_str()); }
 
-void TForm1::SetOuterBounds(const Rect& bounds) {
+void TForm1::SetOuterBounds(const Rect& design) {
+  // The program is aware of the system's pixels per inch (its manifest), so the system does
+  // not enlarge it: on a scaled screen the window grows itself by the density's ratio, as
+  // the system enlarges a window unaware of the density, and keeps its controls in view, but
+  // drawn sharp at the screen's own density. (Unaware, it would be enlarged as a bitmap, its
+  // icons and lines blurred, and under wine not at all.)
+  const Rect bounds = ScaleOuterBounds(design, measuring_.PixelsPerInch());
   // Kept on the screen: moved, never resized, into the work area of its monitor.
   const RECT wanted = ToRECT(bounds);
   MONITORINFO monitor{};
@@ -92,7 +99,7 @@ Control& TForm1::Adopt(std::unique_ptr<Control> control, const platform::Control
 platform::Label& TForm1::CreateLabel(const platform::ControlSpec& planned) {
   TLabel& label = Adopt(std::make_unique<TLabel>(*this, ControlId(planned), measuring_, planned.font), planned);
   label.SetCaption(planned.row->text);
-  if (planned.row->selectable) label.MakeCopyable();
+  if (planned.row->selectable) label.MakeSelectable();
   // Labels lie under the other controls: a long result runs under the buttons.
   SetWindowPos(label.Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return label;
@@ -145,11 +152,17 @@ TControl* TForm1::ControlOf(HWND window) const {
   return nullptr;
 }
 
-void TForm1::FocusControl(TControl& control, bool byKeyboard) {
+FocusTarget TForm1::TargetOf(const TControl* control) {
+  if (dynamic_cast<const TEdit*>(control)) return FocusTarget::Field;
+  if (dynamic_cast<const TButton*>(control)) return FocusTarget::Button;
+  return FocusTarget::Other;
+}
+
+void TForm1::FocusControl(TControl& control, FocusEntry entry) {
   SetFocus(control.Handle());
-  // Entered by keyboard, while the left mouse button is up, a field's whole text is selected
-  // so that typing replaces it; a click places the caret and selects nothing.
-  if (auto* edit = dynamic_cast<TEdit*>(&control); edit && byKeyboard && !KeyDown(VK_LBUTTON)) edit->SelectAll();
+  const WindowEvent entered = WindowEvent::FocusEntered(TargetOf(&control), entry, KeyDown(VK_LBUTTON));
+  if (DecideWindowAction(entered) == WindowAction::SelectAll)
+    if (auto* edit = dynamic_cast<TEdit*>(&control)) edit->SelectAll();
 }
 
 void TForm1::FocusNext(const TControl* from, bool forward) {
@@ -158,43 +171,89 @@ void TForm1::FocusNext(const TControl* from, bool forward) {
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(tabOrder_.size());
   std::ptrdiff_t index = at == tabOrder_.end() ? (forward ? -1 : 0) : at - tabOrder_.begin();
   index = ((index + (forward ? 1 : -1)) % count + count) % count;
-  FocusControl(*tabOrder_[static_cast<std::size_t>(index)], true);
+  FocusControl(*tabOrder_[static_cast<std::size_t>(index)], FocusEntry::Keyboard);
+}
+
+void TForm1::LabelSelected(TLabel& label) {
+  if (selectedLabel_ && selectedLabel_ != &label) selectedLabel_->ClearSelection();
+  selectedLabel_ = &label;
+}
+
+void TForm1::MousePressed(HWND window) {
+  if (selectedLabel_ && window != selectedLabel_->Handle() && (window == handle_ || GetParent(window) == handle_))
+    selectedLabel_->ClearSelection();
+}
+
+std::string TForm1::LabelText(std::string_view row) const {
+  const form1_layout::ControlRow* found = form1_layout::FindRow(row);
+  if (!found) return {};
+  const int id = static_cast<int>(found - form1_layout::kControls.data()) + 1;
+  const auto* label = dynamic_cast<const TLabel*>(ControlOf(GetDlgItem(handle_, id)));
+  return label ? label->Caption() : std::string();
 }
 
 bool TForm1::HandleKey(const MSG& message) {
   if (message.message != WM_KEYDOWN || !IsWindowEnabled(handle_)) return false;
-  TControl* focused = ControlOf(GetFocus());
-  const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL), alt = KeyDown(VK_MENU);
-  const bool onButton = dynamic_cast<TButton*>(focused) != nullptr;
+  const bool copyKey = (message.wParam == 'C' || message.wParam == VK_INSERT) && KeyDown(VK_CONTROL) &&
+                       !KeyDown(VK_SHIFT) && !KeyDown(VK_MENU);
+  // A selected result takes Ctrl+C wherever the focus is; any other key but a modifier ends
+  // the selection and goes on as usual.
+  if (selectedLabel_ && selectedLabel_->HasSelection()) {
+    if (copyKey) {
+      selectedLabel_->CopySelection();
+      return true;
+    }
+    if (message.wParam != VK_SHIFT && message.wParam != VK_CONTROL && message.wParam != VK_MENU)
+      selectedLabel_->ClearSelection();
+  }
+  // On a button, where there is nothing else to copy, Ctrl+C copies the results: the
+  // keyboard's way to them.
+  if (copyKey && dynamic_cast<TButton*>(ControlOf(GetFocus()))) {
+    const std::string results = ResultsCopyText({{LabelText("Label8"), LabelText("Label12")},
+                                                 {LabelText("Label9"), LabelText("Label13")},
+                                                 {LabelText("Label10"), LabelText("Label14")},
+                                                 {LabelText("Label11"), LabelText("Label15")}});
+    if (!results.empty()) CopyToClipboard(handle_, os::Wide(results));
+    return true;
+  }
+  WindowKey key = WindowKey::Other;
   switch (message.wParam) {
-    case VK_TAB:
-      // Ctrl+Tab does nothing.
-      if (!control && !alt) FocusNext(focused, !shift);
+    case VK_TAB: key = WindowKey::Tab; break;
+    case VK_RETURN: key = WindowKey::Enter; break;
+    case VK_ESCAPE: key = WindowKey::Escape; break;
+    case VK_LEFT: key = WindowKey::Left; break;
+    case VK_RIGHT: key = WindowKey::Right; break;
+    case VK_UP: key = WindowKey::Up; break;
+    case VK_DOWN: key = WindowKey::Down; break;
+    case VK_DECIMAL: key = WindowKey::KeypadDecimal; break;
+    // Typing keys are left to the controls: Alt+letter arrives as a system key, not here.
+    default: return false;
+  }
+  TControl* focused = ControlOf(GetFocus());
+  KeyModifiers modifiers;
+  modifiers.shift = KeyDown(VK_SHIFT);
+  modifiers.control = KeyDown(VK_CONTROL);
+  modifiers.alt = KeyDown(VK_MENU);
+  // The Windows key is the system's own; it is not reported.
+  switch (DecideWindowAction(WindowEvent::KeyPress(TargetOf(focused), key, modifiers))) {
+    case WindowAction::FocusNext:
+      FocusNext(focused, true);
       return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-      // Between buttons the arrows move the focus in tab order; in a field they move the caret.
-      if (!onButton) return false;
-      FocusNext(focused, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
+    case WindowAction::FocusPrevious:
+      FocusNext(focused, false);
       return true;
-    case VK_RETURN:
-      // Plain Enter clicks the button that has the focus; in a field it runs nothing.
-      if (onButton && !shift && !control && !alt)
-        SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(focused->Handle()));
+    case WindowAction::Click:
+      SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(focused->Id(), BN_CLICKED),
+                   reinterpret_cast<LPARAM>(focused->Handle()));
       return true;
-    case VK_ESCAPE:
+    case WindowAction::TypeDecimalSymbol:
+      // Typed as a character, whatever the layout sends.
+      SendMessageW(focused->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(DecimalSeparator)), 0);
       return true;
-    case VK_DECIMAL:
-      // The keypad's decimal key types the user's decimal symbol, whatever the layout sends.
-      if (dynamic_cast<TEdit*>(focused) && !control && !alt) {
-        SendMessageW(focused->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(DecimalSeparator)), 0);
-        return true;
-      }
-      return false;
+    case WindowAction::Nothing:
+      return true;
     default:
+      // The field's own Up and Down already move the caret like Left and Right.
       return false;
   }
 }
@@ -287,28 +346,6 @@ void TForm1::ScrollIntoView(const TControl& control) {
   ScrollTo(std::max(0, x), std::max(0, y));
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!form || form->handle_ != window) return DefWindowProcW(window, message, wParam, lParam);
-  LRESULT result = 0;
-  bool done = false;
-  // The message guard: a failure ends the handling of this one message and is shown.
-  GuardMessage([&] {
-    result = form->HandleMessage(message, wParam, lParam);
-    done = true;
-  });
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    form->handle_ = nullptr;
-  }
-  return done ? result : 0;
-}
-
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -327,7 +364,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (!HIWORD(wParam)) {
         // First activation: the first control in tab order; later ones: the one that had it.
         TControl* target = lastFocused_ ? lastFocused_ : (tabOrder_.empty() ? nullptr : tabOrder_.front());
-        if (target) FocusControl(*target, true);
+        if (target) FocusControl(*target, FocusEntry::WindowActivated);
         return 0;
       }
       break;

@@ -15,6 +15,7 @@
 #include "ui/platform.h"
 #include "ui/win32/t_controls.h"
 #include "ui/win32/win32_platform.h"
+#include "ui/window_keys.h"
 
 namespace velmor::win32 {
 
@@ -32,7 +33,8 @@ class TForm1 : public platform::Form {
 
   // platform::Form
   void SetTitle(std::string_view title) override;
-  void SetOuterBounds(const Rect& bounds) override;
+  // `design` scaled by the layout's ratio (ScaleOuterBounds), kept on the screen.
+  void SetOuterBounds(const Rect& design) override;
   void SetFont(const FontSpec& font) override;
   platform::Label& CreateLabel(const platform::ControlSpec& planned) override;
   platform::Edit& CreateEdit(const platform::ControlSpec& planned) override;
@@ -46,8 +48,15 @@ class TForm1 : public platform::Form {
   void ShowAfterRestore();
 
   // A key for the window's keyboard (Tab, arrows between buttons, Enter on a button, Esc,
-  // the keypad's decimal key); true when it was handled here.
+  // the keypad's decimal key, Ctrl+C for a selected result or, on a button, for all
+  // results); true when it was handled here.
   bool HandleKey(const MSG& message);
+
+  // A result label now holds the window's selection: any other one's ends.
+  void LabelSelected(TLabel& label);
+  // A mouse button went down on `window`: a click anywhere but on the selected result ends
+  // its selection.
+  void MousePressed(HWND window);
 
   // Puts a control where its bounds say, in the scrolled client area.
   void PlaceControl(const TControl& control);
@@ -55,7 +64,8 @@ class TForm1 : public platform::Form {
   void ControlFocused(TControl& control);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename Owner>
+  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   template <typename Control>
   Control& Adopt(std::unique_ptr<Control> control, const platform::ControlSpec& planned);
@@ -63,9 +73,12 @@ class TForm1 : public platform::Form {
   void Scroll(int bar, int request);
   void ScrollTo(int x, int y);
   void ScrollIntoView(const TControl& control);
-  void FocusControl(TControl& control, bool byKeyboard);
+  static FocusTarget TargetOf(const TControl* control);
+  void FocusControl(TControl& control, FocusEntry entry);
   void FocusNext(const TControl* from, bool forward);
   TControl* ControlOf(HWND window) const;
+  // The text of the label of layout row `row`.
+  std::string LabelText(std::string_view row) const;
 
   HWND handle_ = nullptr;
   Win32Measuring measuring_;
@@ -74,6 +87,7 @@ class TForm1 : public platform::Form {
   std::vector<TControl*> tabOrder_;
   HFONT windowFont_ = nullptr;
   TControl* lastFocused_ = nullptr;
+  TLabel* selectedLabel_ = nullptr;
   int scrollX_ = 0;
   int scrollY_ = 0;
   bool layoutLoaded_ = false;

@@ -5,10 +5,10 @@
 #include <commctrl.h>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "ui/message_form.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_application.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/win32_platform.h"
 
 namespace velmor::win32 {
@@ -21,8 +21,8 @@ constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
 
 }  // namespace
 
-TMessageForm::TMessageForm(std::wstring_view text, HWND owner) {
-  RegisterBoxClass(kMessageFormClass, BoxWindowProc<TMessageForm>);
+TMessageForm::TMessageForm(std::wstring_view text, HWND owner) : text_(text) {
+  RegisterBoxClass(kMessageFormClass);
   font_ = CreateMessageFont();
 
   // What frame and caption add to the client area.
@@ -30,28 +30,22 @@ TMessageForm::TMessageForm(std::wstring_view text, HWND owner) {
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   const Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
   const MessageFormGeometry g = LayOutMessageForm(
-      MeasureMessageForm(Win32BoxMeasuring(font_), Narrow(text),
+      MeasureMessageForm(Win32BoxMeasuring(font_), os::Utf8(text),
                          Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, frameSize));
 
-  const std::wstring caption = Application ? Widen(Application->Title()) : ProgramTitle();
+  const std::wstring caption = Application ? os::Wide(Application->Title()) : ProgramTitle();
   handle_ = CreateWindowExW(kExtendedStyle, kMessageFormClass, caption.c_str(), kStyle, g.outerTopLeft.x,
                             g.outerTopLeft.y, g.client.width + frameSize.width, g.client.height + frameSize.height,
-                            owner, nullptr, GetModuleHandleW(nullptr), this);
+                            owner, nullptr, GetModuleHandleW(nullptr), static_cast<TBox*>(this));
   message_ = CreateWindowExW(0, WC_STATICW, std::wstring(text).c_str(),
                              WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, g.label.left, g.label.top,
                              g.label.width, g.label.height, handle_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ok_ = CreateWindowExW(0, WC_BUTTONW, Widen(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, g.button.left,
+  ok_ = CreateWindowExW(0, WC_BUTTONW, os::Wide(box_texts::kOk).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, g.button.left,
                         g.button.top, g.button.width, g.button.height, handle_,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(message_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  // The system menu of a box offers only moving and closing.
-  if (HMENU menu = GetSystemMenu(handle_, FALSE)) {
-    DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
-  }
+  TrimSystemMenu();
 }
 
 TMessageForm::~TMessageForm() {
@@ -60,16 +54,10 @@ TMessageForm::~TMessageForm() {
 }
 
 int TMessageForm::ShowModal() {
-  const HWND box = handle_;
-  const int result = ShowModalBox(box, ok_, result_);
+  const int result = ShowModalBox(handle_, ok_, result_, text_);
   handle_ = nullptr;
   return result;
 }
 
-
-void ShowMessage(std::string_view text) {
-  TMessageForm form(Widen(text), BoxOwner());
-  form.ShowModal();
-}
 
 }  // namespace velmor::win32

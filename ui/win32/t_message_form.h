@@ -9,29 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "ui/win32/modal_box.h"
+
 namespace velmor::win32 {
 
-class TMessageForm {
+class TMessageForm : public TBox {
  public:
   // Built for `text`, hidden, with the application's title as caption, as a box of `owner`.
   TMessageForm(std::wstring_view text, HWND owner);
   ~TMessageForm();
-  TMessageForm(const TMessageForm&) = delete;
-  TMessageForm& operator=(const TMessageForm&) = delete;
 
-  HWND Handle() const { return handle_; }
   // Shows the box modally and returns how it was closed (mrOk or mrCancel).
   int ShowModal();
 
  private:
-  template <typename Box>
-  friend LRESULT CALLBACK BoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  HWND handle_ = nullptr;
   HWND message_ = nullptr;
   HWND ok_ = nullptr;
   HFONT font_ = nullptr;
-  int result_ = 0;
+  std::wstring text_;
 };
 
 }  // namespace velmor::win32

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/win32/win32_platform.h"
 
-#include "ui/win32/wide_text.h"
+#include "os/windows/wide_text.h"
 
 namespace velmor::win32 {
 
@@ -22,7 +22,7 @@ HFONT Fonts::Get(const FontSpec& planned) {
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-  const std::wstring face = Widen(planned.face);
+  const std::wstring face = os::Wide(planned.face);
   lstrcpynW(font.lfFaceName, face.c_str(), LF_FACESIZE);
   HFONT made = CreateFontIndirectW(&font);
   if (!made) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -53,7 +53,7 @@ int Win32Measuring::PixelsPerInch() const {
 }
 
 Size Win32Measuring::TextExtent(const FontSpec& font, std::string_view text) const {
-  const SIZE extent = DrawnTextExtent(WindowFonts().Get(font), Widen(text), 0,
+  const SIZE extent = DrawnTextExtent(WindowFonts().Get(font), os::Wide(text), 0,
                                       DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP);
   return Size{extent.cx, extent.cy};
 }
@@ -69,7 +69,7 @@ int Win32Measuring::LineHeight(const FontSpec& font) const {
 }
 
 Size Win32BoxMeasuring::TextExtent(std::string_view text) const {
-  const std::wstring wide = Widen(text);
+  const std::wstring wide = os::Wide(text);
   HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font_);
   SIZE extent{};
@@ -80,7 +80,7 @@ Size Win32BoxMeasuring::TextExtent(std::string_view text) const {
 }
 
 Size Win32BoxMeasuring::WrappedTextExtent(std::string_view text, int maxWidth) const {
-  const SIZE extent = DrawnTextExtent(font_, Widen(text), maxWidth,
+  const SIZE extent = DrawnTextExtent(font_, os::Wide(text), maxWidth,
                                       DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_LEFT | DT_TOP);
   return Size{extent.cx, extent.cy};
 }

@@ -8,26 +8,26 @@
 #include <cstdlib>
 
 #include "core/texts.h"
+#include "os/windows/wide_text.h"
 #include "ui/win32/error_box.h"
 #include "ui/win32/modal_box.h"
 #include "ui/win32/t_application.h"
 #include "ui/win32/t_message_form.h"
-#include "ui/win32/wide_text.h"
 
 namespace velmor::win32 {
 
 void Win32Boxes::ShowMessage(std::string_view text) {
-  TMessageForm form(Widen(text), BoxOwner());
+  TMessageForm form(os::Wide(text), BoxOwner());
   form.ShowModal();
 }
 
 void Win32Boxes::ShowErrorBox(std::string_view caption, std::string_view text) {
-  TErrorBox box(Widen(caption), Widen(text), BoxOwner());
+  TErrorBox box(os::Wide(caption), os::Wide(text), BoxOwner());
   box.ShowModal();
 }
 
 void Win32Boxes::ShowLastResortBox(std::string_view text) {
-  MessageBoxW(nullptr, Widen(text).c_str(), Widen(box_texts::kLastResortCaption).c_str(),
+  MessageBoxW(nullptr, os::Wide(text).c_str(), os::Wide(box_texts::kLastResortCaption).c_str(),
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
