@@ -193,18 +193,25 @@ char* ExponentText(const EighteenDigitForm& eighteen, char separator, char* out)
 // whole part below 10^8, its digits go in without a branch on the value: the sign is always
 // written and counted only when there is one, the eight digits of the whole part always
 // stored and its leading zeros shifted out first.
-char* PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, char separator, char* out) {
+// A whole part of nine digits or more, apart from the common case so that the latter, written
+// inline where a text is made, keeps to a few registers.
+VELMOR_NOINLINE void WriteLongWholePart(std::uint64_t whole, int wholeDigits, char* start) {
+  WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+}
+
+VELMOR_ALWAYS_INLINE inline char* PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals,
+                                              char separator, char* out) {
   static_assert(FourDecimalsText::kCapacity >= 1 + 8, "room for the sign and eight digits");
   FourDecimalsWriter writer(out);
   writer.Extend(0)[0] = '-';
   writer.Extend(negative ? 1 : 0);
   const int wholeDigits = DigitCount(whole);
   char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
-  if (whole < 100000000) {
+  if (whole < 100000000) [[likely]] {
     const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
     std::memcpy(start, &digits, 8);
   } else {
-    WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+    WriteLongWholePart(whole, wholeDigits, start);
   }
   start[wholeDigits] = separator;
   const std::uint32_t upperPair = decimals / 100;
@@ -259,7 +266,10 @@ char* format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char sep
   return PictureText(value.negative(), units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
 }
 
-char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, char* out) {
+namespace {
+
+// FourPlacesOfStoredValue, inlined into WriteStoredFourDecimals.
+VELMOR_ALWAYS_INLINE inline char* FourPlacesOfStored(const Real6& value, char separator, char* out) {
   // |x| = m * 2^(e - 168) with the 40-bit significand m (leading 1 included) and the
   // exponent byte e. Below 10^13 the 18-digit form of such a value shows its exact value
   // rounded to four places: at 40 bits none but a half itself comes within 10^-15 of a
@@ -276,8 +286,14 @@ char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, 
   return PictureText((word >> 47) & 1, units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
 }
 
+}  // namespace
+
+char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, char* out) {
+  return FourPlacesOfStored(value, separator, out);
+}
+
 char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) {
-  if (char* const end = format_paths::FourPlacesOfStoredValue(value, separator, out)) return end;
+  if (char* const end = FourPlacesOfStored(value, separator, out)) return end;
   return WriteFourDecimals(Real6ToExtendedBits(value), separator, out);
 }
 
