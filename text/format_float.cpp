@@ -193,26 +193,33 @@ char* ExponentText(const EighteenDigitForm& eighteen, char separator, char* out)
 // whole part below 10^8, its digits go in without a branch on the value: the sign is always
 // written and counted only when there is one, the eight digits of the whole part always
 // stored and its leading zeros shifted out first.
-// A whole part of nine digits or more, apart from the common case so that the latter, written
-// inline where a text is made, keeps to a few registers.
-VELMOR_NOINLINE void WriteLongWholePart(std::uint64_t whole, int wholeDigits, char* start) {
+// "-"? whole sep four decimals for a whole part of nine digits or more: apart from the
+// common case below and called last there, so that the latter, written inline where a text
+// is made, keeps its values in a few registers and saves none.
+VELMOR_NOINLINE char* LongPictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, char separator,
+                                      char* out) {
+  FourDecimalsWriter writer(out);
+  if (negative) writer.Append('-');
+  const int wholeDigits = DigitCount(whole);
+  char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
   WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+  start[wholeDigits] = separator;
+  WriteDigitsBackwards(decimals, kPlaces, start + wholeDigits + 1 + kPlaces);
+  return writer.end();
 }
 
 VELMOR_ALWAYS_INLINE inline char* PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals,
                                               char separator, char* out) {
   static_assert(FourDecimalsText::kCapacity >= 1 + 8, "room for the sign and eight digits");
+  if (whole >= 100000000) [[unlikely]]
+    return LongPictureText(negative, whole, decimals, separator, out);
   FourDecimalsWriter writer(out);
   writer.Extend(0)[0] = '-';
   writer.Extend(negative ? 1 : 0);
   const int wholeDigits = DigitCount(whole);
   char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
-  if (whole < 100000000) [[likely]] {
-    const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
-    std::memcpy(start, &digits, 8);
-  } else {
-    WriteLongWholePart(whole, wholeDigits, start);
-  }
+  const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
+  std::memcpy(start, &digits, 8);
   start[wholeDigits] = separator;
   const std::uint32_t upperPair = decimals / 100;
   std::memcpy(start + wholeDigits + 1, kPairs + 2 * upperPair, 2);
@@ -268,33 +275,44 @@ char* format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char sep
 
 namespace {
 
-// FourPlacesOfStoredValue, inlined into WriteStoredFourDecimals.
-VELMOR_ALWAYS_INLINE inline char* FourPlacesOfStored(const Real6& value, char separator, char* out) {
-  // |x| = m * 2^(e - 168) with the 40-bit significand m (leading 1 included) and the
-  // exponent byte e. Below 10^13 the 18-digit form of such a value shows its exact value
-  // rounded to four places: at 40 bits none but a half itself comes within 10^-15 of a
-  // unit from a half, far outside what the 18-digit reduction can move, and a half (at most
-  // 15 digits) it holds exactly and rounds away from zero. So no margin is kept here.
-  const std::uint64_t word = real6_detail::Load48(value);
+// |x| = m * 2^(e - 168) with the 40-bit significand m (leading 1 included) and the exponent
+// byte e. Below 10^13 the 18-digit form of such a value shows its exact value rounded to four
+// places: at 40 bits none but a half itself comes within 10^-15 of a unit from a half, far
+// outside what the 18-digit reduction can move, and a half (at most 15 digits) it holds
+// exactly and rounds away from zero. So no margin is kept here.
+constexpr int kSmallestStored = 115, kLargestStored = 159;  // 2^-14 <= |x| < 2^31, as FourPlacesFromExactValue
+
+VELMOR_ALWAYS_INLINE inline bool InStoredRange(std::uint64_t word) {
   const int e = static_cast<int>(word & 0xFF);
-  constexpr int kSmallest = 115, kLargest = 159;  // 2^-14 <= |x| < 2^31, as FourPlacesFromExactValue
-  if (e < kSmallest || e > kLargest) return nullptr;
+  return e >= kSmallestStored && e <= kLargestStored;
+}
+
+// The text of a stored value in that range, given as its 48-bit word.
+VELMOR_ALWAYS_INLINE inline char* StoredText(std::uint64_t word, char separator, char* out) {
   const std::uint64_t m = (std::uint64_t{1} << 39) | ((word >> 8) & ((std::uint64_t{1} << 39) - 1));
-  const int point = 168 - e;  // 9..53
+  const int point = 168 - static_cast<int>(word & 0xFF);  // 9..53
   // m * 10^4 is below 2^54; adding half a unit rounds halves away from zero.
   const std::uint64_t units = (m * 10000 + (std::uint64_t{1} << (point - 1))) >> point;
   return PictureText((word >> 47) & 1, units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
 }
 
+// The stored values outside that range, apart and called last so that the common case
+// needs no room on the stack.
+VELMOR_NOINLINE char* WriteWidenedFourDecimals(const Real6& value, char separator, char* out) {
+  return WriteFourDecimals(Real6ToExtendedBits(value), separator, out);
+}
+
 }  // namespace
 
 char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, char* out) {
-  return FourPlacesOfStored(value, separator, out);
+  const std::uint64_t word = real6_detail::Load48(value);
+  return InStoredRange(word) ? StoredText(word, separator, out) : nullptr;
 }
 
 char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) {
-  if (char* const end = FourPlacesOfStored(value, separator, out)) return end;
-  return WriteFourDecimals(Real6ToExtendedBits(value), separator, out);
+  const std::uint64_t word = real6_detail::Load48(value);
+  if (!InStoredRange(word)) return WriteWidenedFourDecimals(value, separator, out);
+  return StoredText(word, separator, out);
 }
 
 char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) {
