@@ -191,8 +191,17 @@ VELMOR_ALWAYS_INLINE inline bool ReadPlain(std::string_view text, char separator
   }
   if (digits == 0 || digits > kDigitsWithoutOverflow) return false;
   const auto fraction = point ? static_cast<std::size_t>(end - point - 1) : std::size_t{0};
-  ExtendedStatus ignored;  // nothing can fail: M is exact and 10^F a normal number
-  Extended result = fraction == 0 ? FromUnsigned(m) : Divide(FromUnsigned(m), kPowersOfTenSmall[fraction], ignored);
+  // Divide(M, 10^F). Nothing can fail: M is exact and 10^F a normal number. For M = 0 the
+  // quotient is +0 whatever F is; otherwise both operands are normal, and the division is
+  // taken as Divide takes two normal numbers.
+  Extended result = FromUnsigned(m);
+  if ((fraction != 0) & (m != 0)) {
+    ExtendedStatus ignored;
+    const ExtendedBits& x = result.bits();
+    const ExtendedBits& y = kPowersOfTenSmall[fraction].bits();
+    result = extended_detail::DivideSignificands(false, x.biasedExponent() - y.biasedExponent() + kExtendedBias,
+                                                 x.significand, y.significand, ignored);
+  }
   if (negative) result = Negate(result);
   value = result.bits();
   return true;
@@ -208,9 +217,22 @@ bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& valu
   return ReadPlain(text, separator, value) || read_paths::ReadAnyNumber(text, separator, value);
 }
 
+namespace {
+
+// TryStrToReal6 for the texts the short way leaves, apart and called last: the common case
+// then keeps its value in registers, with no room on the stack.
+VELMOR_NOINLINE bool ReadAnyIntoReal6(std::string_view text, char separator, Real6& destination) {
+  ExtendedBits value;
+  if (!read_paths::ReadAnyNumber(text, separator, value)) return false;
+  ExtendedToReal6(value, destination);
+  return true;
+}
+
+}  // namespace
+
 bool TryStrToReal6(std::string_view text, char separator, Real6& destination) {
   ExtendedBits value;
-  if (!ReadPlain(text, separator, value) && !read_paths::ReadAnyNumber(text, separator, value)) return false;
+  if (!ReadPlain(text, separator, value)) return ReadAnyIntoReal6(text, separator, destination);
   ExtendedToReal6(value, destination);
   return true;
 }
