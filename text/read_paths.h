@@ -13,8 +13,8 @@ namespace velmor::read_paths {
 // Every text: the value as StrToFloat gives it, or false for a text that is no number.
 bool ReadAnyNumber(std::string_view text, char separator, ExtendedBits& value);
 
-// A text of an optional sign and one to nineteen digits with at most one separator before,
-// among or after them, and nothing else: its value, by the same operations as ReadAnyNumber
+// A text of at most ten characters, an optional sign and digits with at most one separator
+// before, among or after them, and nothing else: its value, by the same operations as ReadAnyNumber
 // (the digits as one exact integer, then one division by 10^(digits after the separator)). False,
 // with `value` untouched, for every other text, and for any text when the separator is a
 // blank.

@@ -34,6 +34,9 @@ struct NumberText {
 // From 0, nineteen digits stay below 10^19 < 2^64: M * 10 + d cannot overflow on the way.
 constexpr std::size_t kDigitsWithoutOverflow = 19;
 
+// The longest text the short way reads: a sign and nine characters, digits and a separator.
+constexpr std::size_t kPlainLength = 10;
+
 // Reads the syntax; false when the text is no number.
 bool Parse(std::string_view text, char separator, NumberText& number) {
   std::size_t i = 0;
@@ -166,8 +169,10 @@ namespace {
 // read_paths::ReadPlainNumber, inlined into the readings below: its value then goes on in
 // registers rather than through memory.
 VELMOR_ALWAYS_INLINE inline bool ReadPlain(std::string_view text, char separator, ExtendedBits& value) {
-  // A blank as the separator would stand where the general syntax skips blanks.
-  if (separator == ' ') return false;
+  // A blank as the separator would stand where the general syntax skips blanks. A longer
+  // text is left to the general syntax at once: it is more often one the short way would
+  // refuse at its end (an exponent, a twentieth digit), after a scan made in vain.
+  if ((separator == ' ') | (text.size() > kPlainLength)) return false;
   const char* p = text.data();
   const char* const end = p + text.size();
   if (p == end) return false;
