@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/exceptions.h"
 #include "core/texts.h"
 #include "os/system.h"
 #include "ui/qt/t_application.h"
@@ -31,10 +32,11 @@ std::string OptionValue(int argc, char** argv, std::string_view name) {
   return {};
 }
 
+// The pattern with the display or platform named in it; a name too long to show gives the
+// messages' one text for that.
 std::string Filled(std::string_view pattern, std::string_view value) {
-  std::string text(pattern);
-  const std::size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, value);
+  std::string text;
+  if (!AppendComposedMessage(pattern, value, text)) text = messages::kFormatTooLong;
   return text;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/icon_pixels.h"
+#include "core/release.h"
 
 namespace velmor {
 namespace {
@@ -101,7 +102,7 @@ QIcon ProgramIcon() {
 }
 
 void SetProgramIdentity() {
-  QGuiApplication::setDesktopFileName(QLatin1String(kApplicationId));
+  QGuiApplication::setDesktopFileName(QLatin1String(release::kApplicationId));
   QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the desktop knows the program: its application id and its icon.
+// How the desktop knows the program: its application id (core/release.h) and its icon.
 #pragma once
 
 #include <QIcon>
 
 namespace velmor {
-
-// Names the desktop entry, the AppStream metainfo and the icon in the hicolor theme.
-inline constexpr char kApplicationId[] = "de.velmor.Velmor";
 
 // The icon "MAINICON", carried in the executable: the 32 x 32 image in 16 colours and the
 // larger renderings of the same picture.

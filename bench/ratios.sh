@@ -15,6 +15,7 @@ build=${1:-$root/build}
 # the limits are what the benchmarks reach, with room for a busy machine.
 comparisons=(
   "str_to_float_bench BM_StrToFloat BM_strtold 0.35"
+  "str_to_float_bench BM_StrToFloatOnesPastOverflow BM_StrToFloatZeros 8"
   "format_float_bench BM_WriteFourDecimals BM_snprintf 0.08"
   "solve_path_bench BM_SolveCommand BM_TextbookFormula 0.33"
 )

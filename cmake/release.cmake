@@ -30,6 +30,12 @@ velmor_release(version VELMOR_RELEASE_VERSION)
 velmor_release(date VELMOR_RELEASE_DATE)
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELMOR_CHANGELOG})
+# A source release dates its releases by the file RELEASE-DATES beside the changelog
+# (`scripts/package source`), so that it builds without git history.
+get_filename_component(velmor_release_dates ${VELMOR_CHANGELOG} DIRECTORY)
+if(EXISTS ${velmor_release_dates}/RELEASE-DATES)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${velmor_release_dates}/RELEASE-DATES)
+endif()
 find_program(VELMOR_GIT git)
 if(VELMOR_GIT)
   execute_process(COMMAND ${VELMOR_GIT} -C ${CMAKE_CURRENT_LIST_DIR}/.. rev-parse --absolute-git-dir

@@ -3,7 +3,6 @@
 #include "core/exceptions.h"
 
 #include "core/compiler.h"
-#include "core/utf8.h"
 
 namespace velmor {
 
@@ -11,18 +10,25 @@ namespace velmor {
 VELMOR_NOINLINE Exception::Exception(std::string message)
     : message_(std::move(message)), raiseAddress_(VELMOR_RETURN_ADDRESS()) {}
 
-std::string ComposeMessage(std::string_view pattern, std::string_view argument) {
+bool AppendComposedMessage(std::string_view pattern, std::string_view argument, std::string& out) {
   const auto slot = pattern.find("%s");
-  if (slot == std::string_view::npos) return std::string(pattern);
-  const std::size_t characters =
-      utf8::CountCharacters(pattern) - 2 + utf8::CountCharacters(argument);
-  if (characters > messages::kMaxComposedCharacters)
-    throw EConvertError(std::string(messages::kFormatTooLong));
+  if (slot == std::string_view::npos) {
+    out.append(pattern);
+    return true;
+  }
+  // An argument of no more bytes than the room has no more characters: only a longer one
+  // needs counting.
+  const std::size_t room = ArgumentRoom(pattern);
+  if (argument.size() > room && utf8::CountCharacters(argument) > room) return false;
+  out.append(pattern.substr(0, slot));
+  utf8::AppendSanitized(argument, out);
+  out.append(pattern.substr(slot + 2));
+  return true;
+}
+
+std::string ComposeMessage(std::string_view pattern, std::string_view argument) {
   std::string text;
-  text.reserve(pattern.size() - 2 + argument.size());
-  text.append(pattern.substr(0, slot));
-  text.append(utf8::Sanitize(argument));
-  text.append(pattern.substr(slot + 2));
+  if (!AppendComposedMessage(pattern, argument, text)) throw EConvertError(std::string(messages::kFormatTooLong));
   return text;
 }
 

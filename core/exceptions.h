@@ -3,11 +3,13 @@
 // The failure classes. Every failure carries a German message text that the error box shows.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "core/texts.h"
+#include "core/utf8.h"
 
 namespace velmor {
 
@@ -56,10 +58,21 @@ VELMOR_FAILURE_CLASS(EStackOverflow, Exception, messages::kStackOverflow);
 
 #undef VELMOR_FAILURE_CLASS
 
-// Puts `argument` in place of the one "%s" of `pattern`, as plain text (the argument is
-// never read as a pattern), with every byte of an invalid UTF-8 sequence shown as U+FFFD.
-// Raises EConvertError "Format-Ergebnis länger als 4096 Zeichen" when the result would hold
-// more than 4096 characters; such an argument is counted, never copied.
+// The most characters an argument may have for a message made from `pattern` (with one
+// "%s") to hold at most 4096 characters.
+constexpr std::size_t ArgumentRoom(std::string_view pattern) {
+  return messages::kMaxComposedCharacters - (utf8::CountCharacters(pattern) - 2);
+}
+
+// Appends `pattern` with `argument` in place of its one "%s", as plain text (the argument is
+// never read as a pattern), every byte of an invalid UTF-8 sequence shown as U+FFFD. When
+// the message would hold more than 4096 characters, appends nothing and returns false; such
+// an argument is counted, never copied (it may be as long as a whole file). Every message
+// with a text filled in is made here.
+bool AppendComposedMessage(std::string_view pattern, std::string_view argument, std::string& out);
+
+// The same message as a string; EConvertError "Format-Ergebnis länger als 4096 Zeichen"
+// when it would be too long.
 std::string ComposeMessage(std::string_view pattern, std::string_view argument);
 
 // The error box's full-stop rule: a "." is appended when the text is not empty and its last

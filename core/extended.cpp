@@ -18,14 +18,13 @@ using namespace extended_detail;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr ExtendedBits kDefaultNaN{0xC000000000000000, 0xFFFF};
 
-enum class Kind : std::uint8_t { Zero, Finite, Infinity, QuietNaN, SignalingNaN, Unsupported };
+constexpr bool IsNaN(ExtendedKind kind) { return kind == ExtendedKind::QuietNaN || kind == ExtendedKind::SignalingNaN; }
 
-constexpr bool IsNaN(Kind kind) { return kind == Kind::QuietNaN || kind == Kind::SignalingNaN; }
-
-// An operand taken apart. For Finite: |x| = significand * 2^(exponent - 16383 - 63) with the
-// significand's top bit set; a denormal is normalised here, so its exponent may be below 1.
+// An operand taken apart. Its kind is never Denormal: a denormal is normalised here and
+// becomes Normal, marked `denormal`, its exponent possibly below 1. For Normal:
+// |x| = significand * 2^(exponent - 16383 - 63) with the significand's top bit set.
 struct Operand {
-  Kind kind = Kind::Finite;
+  ExtendedKind kind = ExtendedKind::Normal;
   bool negative = false;
   bool denormal = false;  // exponent field 0, significand not 0 (pseudo-denormals too)
   std::int32_t exponent = 0;
@@ -37,21 +36,14 @@ VELMOR_ALWAYS_INLINE inline Operand Decode(const ExtendedBits& bits) {
   x.negative = bits.negative();
   x.exponent = bits.biasedExponent();
   x.significand = bits.significand;
-  switch (Classify(bits)) {
-    case ExtendedKind::Zero: x.kind = Kind::Zero; break;
-    case ExtendedKind::Normal: break;
-    case ExtendedKind::Denormal: {
-      // The exponent field 0 weighs as 1: a pseudo-denormal is the normal number it spells.
-      x.denormal = true;
-      const int shift = std::countl_zero(x.significand);
-      x.significand <<= shift;
-      x.exponent = 1 - shift;
-      break;
-    }
-    case ExtendedKind::Infinity: x.kind = Kind::Infinity; break;
-    case ExtendedKind::QuietNaN: x.kind = Kind::QuietNaN; break;
-    case ExtendedKind::SignalingNaN: x.kind = Kind::SignalingNaN; break;
-    case ExtendedKind::Unsupported: x.kind = Kind::Unsupported; break;
+  x.kind = Classify(bits);
+  if (x.kind == ExtendedKind::Denormal) {
+    // The exponent field 0 weighs as 1: a pseudo-denormal is the normal number it spells.
+    x.kind = ExtendedKind::Normal;
+    x.denormal = true;
+    const int shift = std::countl_zero(x.significand);
+    x.significand <<= shift;
+    x.exponent = 1 - shift;
   }
   return x;
 }
@@ -64,8 +56,8 @@ Extended InvalidOperation(ExtendedStatus& status) {
   return Extended(kDefaultNaN);
 }
 
-Extended Quiet(ExtendedBits nan, Kind kind, ExtendedStatus& status) {
-  if (kind == Kind::SignalingNaN) status.Raise(kInvalid);
+Extended Quiet(ExtendedBits nan, ExtendedKind kind, ExtendedStatus& status) {
+  if (kind == ExtendedKind::SignalingNaN) status.Raise(kInvalid);
   nan.significand |= kQuietBit;
   return Extended(nan);
 }
@@ -73,16 +65,16 @@ Extended Quiet(ExtendedBits nan, Kind kind, ExtendedStatus& status) {
 // The result of an operation with at least one NaN operand and no unsupported one: a NaN
 // beside a number comes back quiet; of two NaNs a quiet one is preferred to a signalling
 // one, and between two of the same kind the larger significand wins.
-Extended PropagateNaN(const ExtendedBits& a, Kind aKind, const ExtendedBits& b, Kind bKind,
+Extended PropagateNaN(const ExtendedBits& a, ExtendedKind aKind, const ExtendedBits& b, ExtendedKind bKind,
                       ExtendedStatus& status) {
-  if (aKind == Kind::SignalingNaN || bKind == Kind::SignalingNaN) status.Raise(kInvalid);
+  if (aKind == ExtendedKind::SignalingNaN || bKind == ExtendedKind::SignalingNaN) status.Raise(kInvalid);
   bool takeA;
   if (!IsNaN(bKind)) {
     takeA = true;
   } else if (!IsNaN(aKind)) {
     takeA = false;
   } else if (aKind != bKind) {
-    takeA = aKind == Kind::QuietNaN;
+    takeA = aKind == ExtendedKind::QuietNaN;
   } else {
     takeA = a.significand > b.significand ||
             (a.significand == b.significand && b.negative() && !a.negative());
@@ -140,20 +132,20 @@ Extended SubtractMagnitudes(bool negative, Operand x, Operand y, ExtendedStatus&
 Extended extended_detail::AddAny(const ExtendedBits& a, const ExtendedBits& b, bool negateB, ExtendedStatus& status) {
   const Operand x = Decode(a);
   Operand y = Decode(b);
-  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported) return InvalidOperation(status);
   if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
   y.negative ^= negateB;
-  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
+  if (x.kind == ExtendedKind::Infinity || y.kind == ExtendedKind::Infinity) {
     if (x.kind == y.kind && x.negative != y.negative) return InvalidOperation(status);
     if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
-    return Infinity(x.kind == Kind::Infinity ? x.negative : y.negative);
+    return Infinity(x.kind == ExtendedKind::Infinity ? x.negative : y.negative);
   }
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
-  if (y.kind == Kind::Zero) {
-    if (x.kind == Kind::Zero) return Zero(x.negative && y.negative);
+  if (y.kind == ExtendedKind::Zero) {
+    if (x.kind == ExtendedKind::Zero) return Zero(x.negative && y.negative);
     return RoundAndPackOperand(x, status);  // a denormal comes back as it is, a pseudo-denormal normal
   }
-  if (x.kind == Kind::Zero) return RoundAndPackOperand(y, status);
+  if (x.kind == ExtendedKind::Zero) return RoundAndPackOperand(y, status);
   if (x.negative == y.negative) return AddMagnitudes(x.negative, x, y, status);
   return SubtractMagnitudes(x.negative, x, y, status);
 }
@@ -248,30 +240,30 @@ Extended RoundAndPackAtEdges(bool negative, std::int32_t exponent, Wide wide, Ex
 
 Extended MultiplyAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
   const Operand x = Decode(a), y = Decode(b);
-  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported) return InvalidOperation(status);
   if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
   const bool negative = x.negative != y.negative;
-  if ((x.kind == Kind::Infinity && y.kind == Kind::Zero) || (x.kind == Kind::Zero && y.kind == Kind::Infinity))
+  if ((x.kind == ExtendedKind::Infinity && y.kind == ExtendedKind::Zero) || (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Infinity))
     return InvalidOperation(status);
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
-  if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) return Infinity(negative);
-  if (x.kind == Kind::Zero || y.kind == Kind::Zero) return Zero(negative);
+  if (x.kind == ExtendedKind::Infinity || y.kind == ExtendedKind::Infinity) return Infinity(negative);
+  if (x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero) return Zero(negative);
   return MultiplySignificands(negative, x.exponent + y.exponent - kExtendedBias, x.significand, y.significand, status);
 }
 
 Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
   const Operand x = Decode(a), y = Decode(b);
-  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported) return InvalidOperation(status);
+  if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported) return InvalidOperation(status);
   if (IsNaN(x.kind) || IsNaN(y.kind)) return PropagateNaN(a, x.kind, b, y.kind, status);
   const bool negative = x.negative != y.negative;
-  if (x.kind == y.kind && (x.kind == Kind::Infinity || x.kind == Kind::Zero)) return InvalidOperation(status);
-  if (y.kind == Kind::Zero && x.kind != Kind::Infinity) {
+  if (x.kind == y.kind && (x.kind == ExtendedKind::Infinity || x.kind == ExtendedKind::Zero)) return InvalidOperation(status);
+  if (y.kind == ExtendedKind::Zero && x.kind != ExtendedKind::Infinity) {
     status.Raise(kZeroDivide);
     return Infinity(negative);
   }
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
-  if (x.kind == Kind::Infinity) return Infinity(negative);
-  if (y.kind == Kind::Infinity || x.kind == Kind::Zero) return Zero(negative);
+  if (x.kind == ExtendedKind::Infinity) return Infinity(negative);
+  if (y.kind == ExtendedKind::Infinity || x.kind == ExtendedKind::Zero) return Zero(negative);
 
   return DivideSignificands(negative, x.exponent - y.exponent + kExtendedBias, x.significand, y.significand, status);
 }
@@ -304,12 +296,13 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
     return RootOfPositive(a.bits().biasedExponent(), a.bits().significand, status);
   const Operand x = Decode(a.bits());
   switch (x.kind) {
-    case Kind::Unsupported: return InvalidOperation(status);
-    case Kind::QuietNaN:
-    case Kind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
-    case Kind::Zero: return a;  // -0 stays -0
-    case Kind::Infinity: return x.negative ? InvalidOperation(status) : a;
-    case Kind::Finite: break;
+    case ExtendedKind::Unsupported: return InvalidOperation(status);
+    case ExtendedKind::QuietNaN:
+    case ExtendedKind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
+    case ExtendedKind::Zero: return a;  // -0 stays -0
+    case ExtendedKind::Infinity: return x.negative ? InvalidOperation(status) : a;
+    case ExtendedKind::Normal:
+    case ExtendedKind::Denormal: break;
   }
   if (x.negative) return InvalidOperation(status);
   if (x.denormal) status.Raise(kDenormalOperand);
@@ -319,12 +312,13 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
 Extended extended_detail::RoundToIntegralAny(Extended a, ExtendedStatus& status) {
   const Operand x = Decode(a.bits());
   switch (x.kind) {
-    case Kind::Unsupported: return InvalidOperation(status);
-    case Kind::QuietNaN:
-    case Kind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
-    case Kind::Zero:
-    case Kind::Infinity: return a;
-    case Kind::Finite: break;
+    case ExtendedKind::Unsupported: return InvalidOperation(status);
+    case ExtendedKind::QuietNaN:
+    case ExtendedKind::SignalingNaN: return Quiet(a.bits(), x.kind, status);
+    case ExtendedKind::Zero:
+    case ExtendedKind::Infinity: return a;
+    case ExtendedKind::Normal:
+    case ExtendedKind::Denormal: break;
   }
   if (x.denormal) status.Raise(kDenormalOperand);
   const std::int32_t u = x.exponent - kExtendedBias;  // |x| = significand * 2^(u - 63)
@@ -336,19 +330,19 @@ Extended extended_detail::RoundToIntegralAny(Extended a, ExtendedStatus& status)
 std::partial_ordering extended_detail::CompareAny(const ExtendedBits& a, const ExtendedBits& b,
                                                   ExtendedStatus& status) {
   const Operand x = Decode(a), y = Decode(b);
-  if (x.kind == Kind::Unsupported || y.kind == Kind::Unsupported || IsNaN(x.kind) || IsNaN(y.kind)) {
+  if (x.kind == ExtendedKind::Unsupported || y.kind == ExtendedKind::Unsupported || IsNaN(x.kind) || IsNaN(y.kind)) {
     status.Raise(kInvalid);
     return std::partial_ordering::unordered;
   }
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
-  if (x.kind == Kind::Zero && y.kind == Kind::Zero) return std::partial_ordering::equivalent;
+  if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return std::partial_ordering::equivalent;
   // Magnitudes ordered by kind (zero, finite, infinity), then exponent, then significand.
   const auto magnitude = [](const Operand& o) {
-    return std::tuple(o.kind == Kind::Zero ? 0 : o.kind == Kind::Finite ? 1 : 2,
-                      o.kind == Kind::Finite ? o.exponent : 0, o.kind == Kind::Finite ? o.significand : 0);
+    return std::tuple(o.kind == ExtendedKind::Zero ? 0 : o.kind == ExtendedKind::Normal ? 1 : 2,
+                      o.kind == ExtendedKind::Normal ? o.exponent : 0, o.kind == ExtendedKind::Normal ? o.significand : 0);
   };
-  const bool xNegative = x.kind != Kind::Zero && x.negative;
-  const bool yNegative = y.kind != Kind::Zero && y.negative;
+  const bool xNegative = x.kind != ExtendedKind::Zero && x.negative;
+  const bool yNegative = y.kind != ExtendedKind::Zero && y.negative;
   if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   const std::strong_ordering byMagnitude = magnitude(x) <=> magnitude(y);
   if (byMagnitude == 0) return std::partial_ordering::equivalent;

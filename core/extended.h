@@ -44,9 +44,6 @@ class Extended {
   ExtendedBits bits_;
 };
 
-constexpr ExtendedBits BitsOf(Extended x) { return x.bits(); }
-constexpr Extended FromBits(ExtendedBits bits) { return Extended(bits); }
-
 // What a ten-byte pattern is to the arithmetic.
 enum class ExtendedKind : std::uint8_t {
   Zero,          // exponent field 0, significand 0 (either sign)

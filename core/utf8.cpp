@@ -2,63 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/utf8.h"
 
-#include <cstdint>
+#include <algorithm>
 
 namespace velmor::utf8 {
-namespace {
-
-// Length of the valid UTF-8 sequence that starts at text[i], or 0 if none does there.
-std::size_t ValidSequenceAt(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-  const std::uint8_t lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t length;
-  std::uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
-}  // namespace
-
-std::size_t CountCharacters(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    const std::size_t length = ValidSequenceAt(text, i);
-    i += length ? length : 1;
-  }
-  return count;
-}
 
 std::string Sanitize(std::string_view text) {
   std::string result;
   result.reserve(text.size());
+  AppendSanitized(text, result);
+  return result;
+}
+
+void AppendSanitized(std::string_view text, std::string& out) {
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+    out.append(text);
+    return;
+  }
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = ValidSequenceAt(text, i);
+    const std::size_t length = detail::ValidSequenceAt(text, i);
     if (length) {
-      result.append(text.substr(i, length));
+      out.append(text.substr(i, length));
       i += length;
     } else {
-      result.append("\xEF\xBF\xBD");  // U+FFFD
+      out.append("\xEF\xBF\xBD");  // U+FFFD
       ++i;
     }
   }
-  return result;
 }
 
 }  // namespace velmor::utf8

@@ -34,8 +34,9 @@ std::string MissingNumberLocale();
 std::string ExecutablePath();
 
 // The module (the program or a shared library) that holds code `address`: its file name
-// without folder and the address's offset from the module's start. Empty name when no module
-// holds it.
+// without folder and the address's offset from the module's start. An address that lies in
+// no module (or none at all) is given as the program's own file name and the address less
+// 4096, as the last-resort text has it.
 struct CodeModule {
   std::string fileName;
   std::uintptr_t offset = 0;
@@ -48,6 +49,13 @@ std::string_view FileNameOfPath(std::string_view path);
 // The command line's arguments after the program's name, in UTF-8 (Windows: from the wide
 // command line, so that any name of a file arrives whole). `argc` and `argv` are main()'s.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// The files a file operand of the command line names, in UTF-8. POSIX: the operand itself
+// (the shell has expanded its wildcards). Windows, whose programs expand their own: an
+// operand whose last part holds "*" or "?" gives the files of its folder that match it (not
+// folders, not hidden or system files), sorted by name without regard to case; when none
+// matches, the operand itself, which then opens as a missing file.
+std::vector<std::string> ExpandFileOperand(std::string_view operand);
 
 // Sets up a command-line program's process: the system's texts in the user's language and
 // character set (POSIX), the standard streams in binary mode (Windows: no CR added before
@@ -75,7 +83,8 @@ StandardFiles StandardStreams();
 
 // Reads up to `size` bytes: the count read, 0 at the end of the input, -1 on failure with
 // the reason in `error`. An interrupted read is repeated; a pipe whose writer has gone is an
-// end, not a failure.
+// end, not a failure. Windows: a console is read as UTF-16 and handed on as UTF-8, whatever
+// its code page, and Ctrl+Z ends its input as it does for the system's own programs.
 std::ptrdiff_t Read(File file, void* buffer, std::size_t size, ErrorCode& error);
 
 // Writes up to `size` bytes: the count written (at least 1 when size > 0), or -1 on failure
@@ -100,7 +109,10 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> RegularFileIdentity(File file);
 
-// The system's text for `error`, in the user's language where the system has one.
+// The system's text for `error`, in the user's language where the system has one. Windows:
+// the texts go into German sentences, so the system's own text is taken when the user's
+// language is German; otherwise, or when the system has none, German texts of our own for
+// the common reasons, and only for the rare rest the system's text in its language.
 std::string ErrorText(ErrorCode error);
 
 // Reasons the code above reports itself.

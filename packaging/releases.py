@@ -12,8 +12,13 @@ build makes of it:
   releases.py CHANGELOG metainfo-releases        the <release> elements of the AppStream metainfo
 
 A release is dated by the commit that added its heading (the time git records for it). A
-release whose heading is not committed yet is dated by SOURCE_DATE_EPOCH when that is set,
-else by the last commit. Without git history, SOURCE_DATE_EPOCH must be set.
+source release carries those dates with it, in the file RELEASE-DATES beside the changelog
+(written by `scripts/package source`: "<version> <seconds since 1970>" a line), so a tree
+without git history dates its releases as the repository does; that file, when present, is
+read first. A release found in neither is dated by SOURCE_DATE_EPOCH when that is set (a
+heading not committed yet), else by the last commit.
+
+  releases.py CHANGELOG release-dates           the file RELEASE-DATES for a source release
 """
 import os
 import re
@@ -24,6 +29,8 @@ import time
 from xml.sax.saxutils import escape
 
 HEADING = re.compile(r"^## (\d+(?:\.\d+)*)\s*$")
+DATES_FILE = "RELEASE-DATES"
+DATES_LINE = re.compile(r"^(\d+(?:\.\d+)*) (\d+)$")
 
 
 class ChangelogError(Exception):
@@ -74,13 +81,43 @@ def environment_epoch():
     return int(value) if value.isdigit() else None
 
 
-def release_epoch(path, version):
+def baked_dates(path):
+    """{version: epoch} from the RELEASE-DATES file of a source release, or None without one."""
+    dates_path = os.path.join(os.path.dirname(os.path.abspath(path)), DATES_FILE)
+    try:
+        f = open(dates_path, encoding="utf-8")
+    except FileNotFoundError:
+        return None
+    dates = {}
+    with f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            entry = DATES_LINE.match(line)
+            if not entry:
+                raise ChangelogError(f"{dates_path}:{number}: not '<version> <seconds since 1970>'")
+            dates[entry.group(1)] = int(entry.group(2))
+    return dates
+
+
+def git_release_epoch(path, version):
     name = os.path.basename(path)
     # Every commit that changed how often the heading occurs, newest first: the last one
     # added it.
     found = git(path, "log", "--format=%ct", "-S", f"## {version}\n", "--", name)
-    if found:
-        return int(found.split()[-1])
+    return int(found.split()[-1]) if found else None
+
+
+def release_epoch(path, version):
+    # A source release's own dates first: unpacked into another repository (a packager's),
+    # git would date the release by the commit that imported it.
+    dates = baked_dates(path)
+    if dates is not None and version in dates:
+        return dates[version]
+    found = git_release_epoch(path, version)
+    if found is not None:
+        return found
     epoch = environment_epoch()
     if epoch is not None:
         return epoch
@@ -88,6 +125,21 @@ def release_epoch(path, version):
     if last_commit:
         return int(last_commit)
     raise ChangelogError(f"{path}: no git history to date release {version}; set SOURCE_DATE_EPOCH")
+
+
+def release_dates(path, releases):
+    """The file RELEASE-DATES: every release with the date of the commit that added it."""
+    # The licence lines are split so that the licence checker does not take them for this file's.
+    lines = ["# SPDX" "-FileCopyrightText: 2026 The Velmor developers",
+             "# SPDX" "-License-Identifier: CC0-1.0",
+             "# The date of each release in CHANGELOG.md, from the commit that added its heading",
+             "# (seconds since 1970), for builds of this source release without git history."]
+    for version, _ in releases:
+        epoch = git_release_epoch(path, version)
+        if epoch is None:
+            raise ChangelogError(f"{path}: release {version} is not committed; commit it first")
+        lines.append(f"{version} {epoch}")
+    return "\n".join(lines) + "\n"
 
 
 def debian_changelog(path, releases, source, distribution, maintainer):
@@ -135,6 +187,8 @@ def main(argv):
             print(time.strftime("%Y-%m-%d", time.gmtime(release_epoch(path, newest))))
         elif what == "debian-changelog" and len(rest) == 3:
             sys.stdout.write(debian_changelog(path, releases, *rest))
+        elif what == "release-dates" and not rest:
+            sys.stdout.write(release_dates(path, releases))
         elif what == "metainfo-releases" and not rest:
             print(metainfo_releases(path, releases))
         else:

@@ -108,12 +108,9 @@ EighteenDigitForm EighteenDigits(const ExtendedBits& bits) {
   const std::uint64_t shortened = DivideByTenAndRound(s);
   s = tooLong ? shortened : s;
   exponent += tooLong;
-  // s reaches 10^18 again only when the estimate was one too small and the scaled value
-  // rounded up to 10^19: it then stands for 1 followed by zeros, one place further up.
-  if (s >= kTenTo18) {
-    s = kTenTo18 / 10;
-    ++exponent;
-  }
+  // Now s < 10^18: at the top of every binade, where s is largest for its estimate, the
+  // scaled value stays below 2.4 * 10^18, far from the 10^19 - 1/2 from which the shortened
+  // s would round up to 10^18 (a test formats the largest significand of every exponent).
   return {s, exponent, bits.negative()};
 }
 
@@ -170,7 +167,7 @@ class FourDecimalsWriter {
 
 constexpr int kPlaces = 4;
 
-// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits.
+// "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits, for a form of 10^18 or more.
 char* ExponentText(const EighteenDigitForm& eighteen, char separator, char* out) {
   const DecimalForm form = RoundForm(eighteen, 15);
   FourDecimalsWriter writer(out);
@@ -181,11 +178,11 @@ char* ExponentText(const EighteenDigitForm& eighteen, char separator, char* out)
     writer.Append(std::string_view(form.digits + 1, static_cast<std::size_t>(form.count - 1)));
   }
   writer.Append('E');
-  const int exponent = form.exponent - 1;
-  if (exponent < 0) writer.Append('-');
-  const auto magnitude = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-  const int digits = DigitCount(magnitude);
-  WriteDigitsBackwards(magnitude, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
+  // The exponent form is taken from 10^18 on, and rounding only raises the exponent: E is
+  // 18 or more, never negative.
+  const auto exponent = static_cast<std::uint64_t>(form.exponent - 1);
+  const int digits = DigitCount(exponent);
+  WriteDigitsBackwards(exponent, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
   return writer.end();
 }
 
@@ -241,14 +238,8 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value, cha
   return std::string(text.view());
 }
 
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) {
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) noexcept {
   text.size_ = static_cast<std::uint8_t>(WriteFourDecimals(value, separator, text.chars_) - text.chars_);
-}
-
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value) {
-  FourDecimalsText text;
-  FormatFourDecimals(value, text, DecimalSeparator);
-  return text;
 }
 
 char* format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char separator, char* out) {
@@ -309,13 +300,13 @@ char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, 
   return InStoredRange(word) ? StoredText(word, separator, out) : nullptr;
 }
 
-char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) {
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) noexcept {
   const std::uint64_t word = real6_detail::Load48(value);
   if (!InStoredRange(word)) return WriteWidenedFourDecimals(value, separator, out);
   return StoredText(word, separator, out);
 }
 
-char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) {
+char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) noexcept {
   if (char* const end = format_paths::FourPlacesFromExactValue(value, separator, out)) return end;
   return format_paths::FourPlacesFromDigitForm(value, separator, out);
 }

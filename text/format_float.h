@@ -41,7 +41,8 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value,
 class FourDecimalsText {
  public:
   // The longest text: "-", 18 digits, the separator and four decimals. The exponent form
-  // has at most 23 characters ("-", 15 digits, separator, "E-4951").
+  // has at most 22 characters ("-", 15 digits, separator, "E4932"): it is taken from 10^18
+  // on, so its exponent is never negative.
   static constexpr std::size_t kCapacity = 24;
 
   std::string_view view() const { return {chars_, size_}; }
@@ -49,20 +50,19 @@ class FourDecimalsText {
   friend bool operator==(const FourDecimalsText& a, const FourDecimalsText& b) { return a.view() == b.view(); }
 
  private:
-  friend void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator);
+  friend void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) noexcept;
   char chars_[kCapacity] = {};
   std::uint8_t size_ = 0;
 };
 
-// FormatFloat("0.0000", value) without the string; the second form writes into `text`.
-FourDecimalsText FormatFourDecimals(const ExtendedBits& value);
-void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator);
+// FormatFloat("0.0000", value) into `text`, without the string.
+void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator) noexcept;
 
 // The same text written at `out`, where the caller keeps room for FourDecimalsText::kCapacity
 // characters (the writing may use all of them); returns the end of the text. For a text
 // that goes straight into a larger one, without a copy.
-char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out);
+char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) noexcept;
 // WriteFourDecimals of a stored value, widened: the text velmor-cli writes for D, x1, x2.
-char* WriteStoredFourDecimals(const Real6& value, char separator, char* out);
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) noexcept;
 
 }  // namespace velmor

@@ -5,7 +5,8 @@
 
 Python's integers are exact, so each power is computed exactly and rounded once to a 64-bit
 significand, ties to even, and written as its ten bytes: the significand and the biased
-exponent. tests/text/power_table_test.cpp checks every entry against GMP.
+exponent. tests/text/power_table_test.cpp checks every entry against the exact power, in the
+tests' own exact integers (tests/support/exact_rational.h), on every platform.
 
 Run: python3 text/generate_powers_of_ten.py > text/powers_of_ten.inc
 """

@@ -9,7 +9,6 @@
 #include "core/compiler.h"
 #include "core/exceptions.h"
 #include "core/texts.h"
-#include "core/utf8.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
 #include "text/read_paths.h"
@@ -139,23 +138,7 @@ constexpr std::int64_t kZeroScale = -5120;
 }  // namespace
 
 void AppendConvertErrorMessage(std::string_view text, std::string& out) {
-  static const std::size_t slot = messages::kInvalidFloat.find("%s");
-  // The most characters the text may have for the message to fit. A text of no more bytes
-  // has no more characters, so only a longer one needs counting; a text that is too long
-  // is counted, never copied: it may be as long as a whole file.
-  static const std::size_t room =
-      messages::kMaxComposedCharacters - (utf8::CountCharacters(messages::kInvalidFloat) - 2);
-  if (text.size() > room && utf8::CountCharacters(text) > room) {
-    out.append(messages::kFormatTooLong);
-    return;
-  }
-  out.append(messages::kInvalidFloat.substr(0, slot));
-  // Invalid UTF-8 is shown as U+FFFD; plain ASCII, the common case, is valid as it stands.
-  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-    out.append(text);
-  else
-    out.append(utf8::Sanitize(text));
-  out.append(messages::kInvalidFloat.substr(slot + 2));
+  if (!AppendComposedMessage(messages::kInvalidFloat, text, out)) out.append(messages::kFormatTooLong);
 }
 
 std::string ConvertErrorMessage(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exceptions.h"
 #include "core/extended.h"
 #include "core/real6.h"
 #include "text/number_settings.h"
@@ -73,7 +74,8 @@ void AppendConvertErrorMessage(std::string_view text, std::string& out);
 //   10^9 "1"                         -> t = 4062 "x" (the accumulation overflows)
 class LongNumberText {
  public:
-  static constexpr std::size_t kFailingLength = 4062;
+  // The shortest failing text whose message is the too-long one (4062 characters).
+  static constexpr std::size_t kFailingLength = ArgumentRoom(messages::kInvalidFloat) + 1;
   // Past this many digits after the separator the value is zero whatever the exponent
   // (at most 4999) says: the scale exponent is then below -5120.
   static constexpr std::size_t kFractionDigitsKept = 10200;

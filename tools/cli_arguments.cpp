@@ -98,6 +98,10 @@ LongOptionMatch MatchLongOption(std::string_view argument, Scope scope) {
   return match;
 }
 
+// "-h", or "/?" as Windows programs take it (no name of a file on Windows, and on POSIX
+// systems "-- /?" still names the file "?" in the root folder).
+bool IsShortHelp(std::string_view argument) { return argument == "-h" || argument == "/?"; }
+
 bool IsLongOption(std::string_view argument) { return argument.size() > 2 && argument.starts_with("--"); }
 
 bool IsPrintableAscii(char ch) { return ch >= 0x20 && ch <= 0x7E; }
@@ -119,7 +123,7 @@ std::optional<Subcommand> FindSubcommand(std::string_view name) {
 ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   if (arguments.empty()) return UsageError(texts::kMissingSubcommand);
   const std::string_view first = arguments[0];
-  if (first == "-h") return Answer(Request::Help);
+  if (IsShortHelp(first)) return Answer(Request::Help);
   if (IsLongOption(first)) {
     const LongOptionMatch match = MatchLongOption(first, Scope::BeforeSubcommand);
     if (!match.option) return UsageError(match.error, first);
@@ -136,7 +140,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+    const bool isOption = !optionsEnded && ((argument.size() > 1 && argument[0] == '-') || argument == "/?");
     if (!isOption) {
       options.files.emplace_back(argument);
       continue;
@@ -145,7 +149,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> arguments) {
       optionsEnded = true;
       continue;
     }
-    if (argument == "-h") return Answer(Request::Help);
+    if (IsShortHelp(argument)) return Answer(Request::Help);
     if (!IsLongOption(argument)) return UsageError(texts::kUnknownOption, argument);
     const LongOptionMatch match = MatchLongOption(argument, scope);
     if (!match.option) return UsageError(match.error, argument);

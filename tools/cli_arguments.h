@@ -4,11 +4,12 @@
 //   velmor-cli solve  [--separator C] [--naive-roots] [--values] [FILE...]
 //   velmor-cli read   [--separator C] [FILE...]
 //   velmor-cli format [--separator C] [FILE...]
-//   velmor-cli --help | -h | --version
+//   velmor-cli --help | -h | /? | --version
 //
 // Options and file operands may be mixed; after "--" every argument is a file operand, even
 // one that begins with "-". The operand "-" is standard input; without operands standard
-// input is read. "--help", "-h" and "--version" are also taken after a subcommand. As with
+// input is read. "--help", "-h", "/?" (as Windows programs take it) and "--version" are also
+// taken after a subcommand. As with
 // GNU tools, "--separator=C" is "--separator C", and a long option may be shortened to any
 // prefix that no other option of the subcommand begins with ("--sep", "--n"; not "--v" after
 // solve, which has --values and --version).

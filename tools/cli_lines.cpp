@@ -150,7 +150,7 @@ void AppendReal6Hex(const Real6& value, std::string& out) {
 }
 
 void AppendExtendedHex(Extended value, std::string& out) {
-  const ExtendedBits bits = BitsOf(value);
+  const ExtendedBits bits = value.bits();
   AppendHex(bits.signExponent, 4, out);
   AppendHex(bits.significand, 16, out);
 }
@@ -198,13 +198,9 @@ void AppendFormatLine(std::string_view line, char separator, std::string& out) {
     AppendError(texts::kNotTwentyHexDigits, out);
     return;
   }
-  try {
-    FourDecimalsText text;
-    FormatFourDecimals(bits, text, separator);
-    out.append(text.view());
-  } catch (const Exception& failure) {
-    AppendError(ApplyFullStopRule(failure.Message()), out);
-  }
+  FourDecimalsText text;
+  FormatFourDecimals(bits, text, separator);  // every pattern has a text: nothing to refuse
+  out.append(text.view());
 }
 
 }  // namespace velmor::cli

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/cli_run.h"
 
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/release.h"
 #include "core/utf8.h"
 #include "os/system.h"
 #include "text/number_settings.h"
 #include "tools/cli_arguments.h"
 #include "tools/cli_lines.h"
+#include "tools/encoded_input.h"
 #include "core/texts.h"
 #include "tools/escape.h"
 
@@ -104,7 +108,8 @@ int AnswerInputs(const CliOptions& options, const os::StandardFiles& files, cons
   static const std::vector<std::string> kOnlyStandardInput = {std::string(kStandardInput)};
   const std::vector<std::string>& inputs = options.files.empty() ? kOnlyStandardInput : options.files;
 
-  LineStream stream(files.output, kDefaultBlockSize, calls, longLines);
+  // Each input is read through an EncodedInput, which hands on UTF-16 text as UTF-8.
+  LineStream stream(files.output, kDefaultBlockSize, FileCalls{EncodedInput::Read, calls.write}, longLines);
   const std::optional<os::FileIdentity> regularOutput = os::RegularFileIdentity(files.output);
   int exitCode = kExitAnswered;
   const auto writeFailed = [&](const StreamStatus& status) {
@@ -135,7 +140,8 @@ int AnswerInputs(const CliOptions& options, const os::StandardFiles& files, cons
     }
     StreamStatus status;
     try {
-      status = stream.ReadLines(file, handleLine);
+      EncodedInput text(file, calls.read);
+      status = stream.ReadLines(text.AsFile(), handleLine);
     } catch (const std::bad_alloc&) {
       // Memory per line is bounded, so this is memory that cannot be had at all: this file
       // fails, and the next one may still be read.
@@ -193,13 +199,24 @@ int RunCli(std::span<const std::string_view> arguments, const os::StandardFiles&
     case Request::Help:
       return Inform(std::string(texts::kUsage).append(texts::kHelp), files, calls, report);
     case Request::Version:
-      return Inform(std::string(texts::kProgramName) + " " VELMOR_VERSION "\n", files, calls, report);
+      return Inform(std::string(texts::kProgramName) + " " + std::string(release::kVersion) + "\n", files, calls, report);
     case Request::Run:
       break;
   }
 
   // The same start as the window's: the decimal symbol, read once here and passed on.
-  const CliOptions& options = parsed.options;
+  CliOptions options = parsed.options;
+  // Windows programs expand the wildcards of their file operands themselves.
+  std::vector<std::string> inputs;
+  for (const std::string& operand : options.files) {
+    if (operand == kStandardInput) {
+      inputs.push_back(operand);
+    } else {
+      std::vector<std::string> expanded = os::ExpandFileOperand(operand);
+      inputs.insert(inputs.end(), std::make_move_iterator(expanded.begin()), std::make_move_iterator(expanded.end()));
+    }
+  }
+  options.files = std::move(inputs);
   char separator;
   if (options.separator) {
     separator = *options.separator;

@@ -81,17 +81,6 @@ class LineStream {
   os::ErrorCode writeError_ = 0;
 };
 
-// One input to one output, all written when it returns.
-template <typename HandleLine>
-StreamStatus StreamLines(os::File input, os::File output, HandleLine&& handleLine,
-                         std::size_t blockSize = kDefaultBlockSize, const FileCalls& calls = {},
-                         const LongLineRule& longLines = {}) {
-  LineStream stream(output, blockSize, calls, longLines);
-  const StreamStatus read = stream.ReadLines(input, handleLine);
-  const StreamStatus written = stream.Flush();
-  return written.result != StreamResult::Done ? written : read;
-}
-
 namespace detail {
 
 // Writes all of `data`; false on failure, with the reason in `error`.

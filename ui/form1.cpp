@@ -59,8 +59,7 @@ void Form1Logic::LoadLayout(platform::Form& form, const platform::Measuring& mea
                                         [&](const NamedHandler& h) { return h.name == row.clickHandler; });
         if (named == kClickHandlers.end()) LayoutDoesNotFit();
         const ClickHandler handler = named->handler;
-        // The sender is the button itself, found when the click comes.
-        control = &form.CreateButton(planned, [this, handler, i] { (this->*handler)(controls_[i]); });
+        control = &form.CreateButton(planned, [this, handler] { (this->*handler)(); });
         break;
       }
     }
@@ -89,7 +88,7 @@ void Form1Logic::LoadLayout(platform::Form& form, const platform::Measuring& mea
   form.SetTabOrder(order);
 }
 
-void Form1Logic::Button1Click(platform::Control*) {
+void Form1Logic::Button1Click() {
   const SolveCommandResult result = RunSolveCommand(Edit1->Text(), Edit2->Text(), Edit3->Text(), values_);
   if (result.kind == SolveCommandResult::Kind::Hint) {
     program_.GetBoxes().ShowMessage(result.hint);
@@ -103,7 +102,7 @@ void Form1Logic::Button1Click(platform::Control*) {
   Label12->SetCaption(result.discriminant);
 }
 
-void Form1Logic::Button2Click(platform::Control*) {
+void Form1Logic::Button2Click() {
   Edit1->SetText("");
   Edit2->SetText("");
   Edit3->SetText("");
@@ -114,6 +113,6 @@ void Form1Logic::Button2Click(platform::Control*) {
   Label15->SetCaption("");
 }
 
-void Form1Logic::Button3Click(platform::Control*) { program_.Halt(0); }
+void Form1Logic::Button3Click() { program_.Halt(0); }
 
 }  // namespace velmor

@@ -37,20 +37,18 @@ class Form1Logic {
   platform::Label* Label13 = nullptr;
   platform::Label* Label14 = nullptr;
   platform::Label* Label15 = nullptr;
-  // Every control, by its row's index in form1_layout::kControls; nullptr before LoadLayout.
-  platform::Control* ControlAt(std::size_t row) const { return controls_.at(row); }
 
   // "Lösung": the solve command. Failures leave it to the message guard. After a hint
   // ("a muss ungleich Null sein!" or "…!!") Edit1 reads "Fehler" and the results stay;
   // otherwise x1, x2, the verdict and last D are written (for NoRealRoot the roots empty).
-  void Button1Click(platform::Control* Sender);
+  void Button1Click();
   // "Neue Rechnung": empties the fields, resets the stored values, empties the results.
-  void Button2Click(platform::Control* Sender);
+  void Button2Click();
   // "Ende": ends the program at once with exit code 0; does not return.
-  [[noreturn]] void Button3Click(platform::Control* Sender);
+  [[noreturn]] void Button3Click();
 
   // The click handlers by name, as the layout names them.
-  using ClickHandler = void (Form1Logic::*)(platform::Control*);
+  using ClickHandler = void (Form1Logic::*)();
   struct NamedHandler {
     std::string_view name;
     ClickHandler handler;

@@ -59,28 +59,22 @@ std::string LastResortText(std::string_view className, std::string_view moduleFi
   return CutAfterCharacters(std::move(text), kLastResortMaxCharacters);
 }
 
-CodeLocation LocateCodeAddress(const void* address) {
-  // Addresses that lie in no module are counted from the usual load address of a program.
-  os::CodeModule module = os::ModuleOfAddress(address);
-  return {std::move(module.fileName), module.offset};
-}
-
 std::string LastResortTextForCurrentFailure() {
   try {
     throw;
   } catch (const Exception& failure) {
-    const CodeLocation where = LocateCodeAddress(failure.RaiseAddress());
-    return LastResortText(failure.ClassName(), where.moduleFileName, where.offset, failure.Message());
+    const os::CodeModule where = os::ModuleOfAddress(failure.RaiseAddress());
+    return LastResortText(failure.ClassName(), where.fileName, where.offset, failure.Message());
   } catch (const std::exception& failure) {
     // No raise address is recorded for failures of the C++ run time.
-    const CodeLocation where = LocateCodeAddress(nullptr);
-    return LastResortText(Demangled(typeid(failure).name()), where.moduleFileName, where.offset,
+    const os::CodeModule where = os::ModuleOfAddress(nullptr);
+    return LastResortText(Demangled(typeid(failure).name()), where.fileName, where.offset,
                           failure.what());
   } catch (...) {
     const std::type_info* type = abi::__cxa_current_exception_type();
-    const CodeLocation where = LocateCodeAddress(nullptr);
+    const os::CodeModule where = os::ModuleOfAddress(nullptr);
     return LastResortText(type ? Demangled(type->name()) : std::string("Exception"),
-                          where.moduleFileName, where.offset, "");
+                          where.fileName, where.offset, "");
   }
 }
 

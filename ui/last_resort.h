@@ -19,15 +19,6 @@ inline constexpr std::size_t kLastResortMaxCharacters = 1024;
 std::string LastResortText(std::string_view className, std::string_view moduleFileName,
                            std::uintptr_t moduleOffset, std::string_view message);
 
-// Where a code address lies: the file name (without folder) of the module holding it, and
-// the address counted from that module's start. An address in no module is given as the
-// program's own file name and the address less 4096.
-struct CodeLocation {
-  std::string moduleFileName;
-  std::uintptr_t offset = 0;
-};
-CodeLocation LocateCodeAddress(const void* address);
-
 // The last-resort text of the failure being handled (to be called inside a catch block).
 std::string LastResortTextForCurrentFailure();
 

@@ -37,9 +37,6 @@ MessageFormMeasures MeasureMessageForm(const platform::BoxMeasuring& measuring, 
 // margins are 12 across and 13 down, the spacing 16 and the button 75 × 23.
 MessageFormGeometry LayOutMessageForm(const MessageFormMeasures& measures);
 
-// How the hint box was closed.
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
-
 // Whether a key closes the hint box by pressing OK: Enter and Esc, only without Shift, Ctrl
 // and Alt.
 enum class BoxKey { Enter, Escape, Other };

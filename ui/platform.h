@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window logic asks of a platform: the thin layer of controls, form, boxes,
-// measuring, application object and process that each platform supplies (ui/qt/ on Qt).
+// measuring, application object and process that each platform supplies (ui/qt/ on Qt,
+// ui/win32/ on the Windows controls).
 // Everything the window is and does beyond drawing (its layout, its commands, the rules of
 // its boxes, the entry sequence) is computed above this layer and handed down.
 //

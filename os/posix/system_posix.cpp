@@ -62,7 +62,8 @@ std::string_view FileNameOfPath(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// Addresses that lie in no module are counted from the usual load address of a program.
+// An address that lies in no module is given as the program's own, less 4096: the rule of
+// the last-resort text for such addresses.
 constexpr std::uintptr_t kNoModuleBase = 4096;
 
 CodeModule ModuleOfAddress(const void* address) {
@@ -77,6 +78,8 @@ CodeModule ModuleOfAddress(const void* address) {
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
+
+std::vector<std::string> ExpandFileOperand(std::string_view operand) { return {std::string(operand)}; }
 
 void PrepareCommandLineProcess() {
   // The system's reasons for failed files in the user's language, and in the user's

@@ -10,13 +10,17 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "os/system.h"
+#include "os/windows/error_texts.h"
 #include "os/windows/wide_text.h"
 
 // The C run time's split of the wide command line (msvcrt.dll).
@@ -47,7 +51,8 @@ std::wstring ModuleFileName(HMODULE module) {
   }
 }
 
-// Addresses that lie in no module are counted from the usual load address of a program.
+// An address that lies in no module is given as the program's own, less 4096: the rule of
+// the last-resort text for such addresses.
 constexpr std::uintptr_t kNoModuleBase = 4096;
 
 }  // namespace
@@ -99,6 +104,105 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return arguments;
 }
 
+namespace {
+
+bool HasWildcard(std::wstring_view text) { return text.find_first_of(L"*?") != std::wstring_view::npos; }
+
+// `text` in capitals, by the system's rule for file names (the invariant locale).
+std::wstring Capitals(std::wstring_view text) {
+  if (text.empty()) return {};
+  std::wstring capitals(text.size(), L'\0');
+  const int length = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(), static_cast<int>(text.size()),
+                                     capitals.data(), static_cast<int>(capitals.size()), nullptr, nullptr, 0);
+  if (length <= 0) return std::wstring(text);
+  capitals.resize(static_cast<std::size_t>(length));
+  return capitals;
+}
+
+// The length of the character at `at` in UTF-16 units: 2 for a surrogate pair.
+std::size_t CharacterLength(std::wstring_view text, std::size_t at) {
+  return at + 1 < text.size() && IS_HIGH_SURROGATE(text[at]) && IS_LOW_SURROGATE(text[at + 1]) ? 2 : 1;
+}
+
+// Whether `name` matches `pattern` ("*" any characters, "?" one), both in capitals. The
+// system's search also matches the short 8.3 names ("*.txt" finds "a.txtx" by "A~1.TXT"),
+// which no user means: its finds are held against the long name here.
+bool Matches(std::wstring_view pattern, std::wstring_view name) {
+  std::size_t p = 0, n = 0;
+  std::optional<std::size_t> starAt, starName;  // the last "*" and where its match ends
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == L'*') {
+      starAt = p++;
+      starName = n;
+    } else if (p < pattern.size() && pattern[p] == L'?') {
+      ++p;
+      n += CharacterLength(name, n);
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (starAt) {  // the last "*" takes one character more
+      p = *starAt + 1;
+      *starName += CharacterLength(name, *starName);
+      n = *starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == L'*') ++p;
+  return p == pattern.size();
+}
+
+// As the system's own programs take it, "*.*" (any pattern ending in ".*") also matches
+// names without a dot.
+bool MatchesFileName(std::wstring_view pattern, std::wstring_view name) {
+  if (Matches(pattern, name)) return true;
+  return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == L".*" &&
+         name.find(L'.') == std::wstring_view::npos && Matches(pattern.substr(0, pattern.size() - 2), name);
+}
+
+}  // namespace
+
+std::vector<std::string> ExpandFileOperand(std::string_view operand) {
+  const std::wstring wide = Wide(operand);
+  // The folder part stays as written: "data\\*.txt" gives "data\\a.txt".
+  std::size_t folderLength = wide.find_last_of(L"\\/");
+  folderLength = folderLength == std::wstring::npos ? (wide.size() >= 2 && wide[1] == L':' ? 2 : 0) : folderLength + 1;
+  const std::wstring_view folder = std::wstring_view(wide).substr(0, folderLength);
+  const std::wstring_view pattern = std::wstring_view(wide).substr(folderLength);
+  // Wildcards in the folder part are not expanded (nor are they by the system's programs):
+  // such a name opens as a missing file.
+  if (!HasWildcard(pattern) || HasWildcard(folder)) return {std::string(operand)};
+
+  // The system's "?" is one UTF-16 unit, and a character beyond them is two: it searches
+  // with "*" in its place, and the match below decides.
+  std::wstring searched = wide;
+  std::replace(searched.begin() + static_cast<std::ptrdiff_t>(folderLength), searched.end(), L'?', L'*');
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      ::FindFirstFileExW(searched.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) return {std::string(operand)};
+  const std::wstring capitalPattern = Capitals(pattern);
+  std::vector<std::wstring> names;
+  do {
+    const std::wstring_view name = found.cFileName;
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) continue;
+    if (MatchesFileName(capitalPattern, Capitals(name))) names.emplace_back(name);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  if (names.empty()) return {std::string(operand)};
+
+  // By name without regard to case, as Explorer and "dir" list them; names that differ only
+  // in case (possible in folders that tell case) keep a fixed order.
+  std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
+    const int order = ::CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE);
+    return order != CSTR_EQUAL ? order == CSTR_LESS_THAN : a < b;
+  });
+  std::vector<std::string> files;
+  files.reserve(names.size());
+  for (const std::wstring& name : names) files.push_back(Utf8(std::wstring(folder) + name));
+  return files;
+}
+
 void PrepareCommandLineProcess() {
   // Reads and writes go to the system directly; should the C run time ever write, it too
   // must neither add a CR before each LF nor stop reading at a Ctrl-Z byte.
@@ -127,7 +231,60 @@ StandardFiles StandardStreams() {
           FromHandle(::GetStdHandle(STD_ERROR_HANDLE))};
 }
 
+namespace {
+
+// What was read from the console but not yet handed on: UTF-8, and whether Ctrl+Z ended it.
+struct ConsoleInput {
+  std::string pending;
+  std::size_t at = 0;
+  bool endAfterPending = false;
+  wchar_t heldHighSurrogate = 0;  // the first half of a pair whose second half is still to come
+};
+ConsoleInput console;
+
+constexpr wchar_t kControlZ = 0x1A;
+
+// The console's text as the user typed it (UTF-16, so whatever its code page, an "ä" arrives
+// whole), handed on as UTF-8. A Ctrl+Z typed into a line (then Enter) ends the input there,
+// as it does for the system's own programs; what the line held before it is handed on.
+std::ptrdiff_t ReadConsole(HANDLE handle, char* buffer, std::size_t size, ErrorCode& error) {
+  while (console.at == console.pending.size()) {
+    console.pending.clear();
+    console.at = 0;
+    if (console.endAfterPending) {
+      console.endAfterPending = false;  // a later read starts anew, as after Ctrl+D on POSIX
+      return 0;
+    }
+    wchar_t wide[4096];
+    std::size_t held = 0;
+    if (console.heldHighSurrogate) wide[held++] = std::exchange(console.heldHighSurrogate, 0);
+    DWORD count = 0;
+    if (!::ReadConsoleW(handle, wide + held, static_cast<DWORD>(std::size(wide) - held), &count, nullptr)) {
+      error = static_cast<ErrorCode>(::GetLastError());
+      return -1;
+    }
+    if (count == 0 && held == 0) return 0;
+    std::size_t length = held + count;
+    if (const wchar_t* end = std::find(wide, wide + length, kControlZ); end != wide + length) {
+      length = static_cast<std::size_t>(end - wide);
+      console.endAfterPending = true;
+    } else if (count > 0 && IS_HIGH_SURROGATE(wide[length - 1])) {
+      console.heldHighSurrogate = wide[--length];
+    }
+    console.pending = Utf8(wide, length);
+  }
+  const std::size_t count = std::min(size, console.pending.size() - console.at);
+  std::memcpy(buffer, console.pending.data() + console.at, count);
+  console.at += count;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+}  // namespace
+
 std::ptrdiff_t Read(File file, void* buffer, std::size_t size, ErrorCode& error) {
+  if (size == 0) return 0;
+  DWORD mode;
+  if (::GetConsoleMode(Handle(file), &mode)) return ReadConsole(Handle(file), static_cast<char*>(buffer), size, error);
   const DWORD request = static_cast<DWORD>(std::min<std::size_t>(size, DWORD{1} << 30));
   DWORD count = 0;
   if (::ReadFile(Handle(file), buffer, request, &count, nullptr)) return count;
@@ -173,7 +330,9 @@ std::ptrdiff_t Write(File file, const void* data, std::size_t size, ErrorCode& e
 
 File OpenForReading(std::string_view name, ErrorCode& error) {
   // A name with a NUL character names no file; the system would read only its start.
-  if (name.empty() || name.find('\0') != std::string_view::npos) {
+  // Nor does one with a wildcard: ExpandFileOperand found no file it matches, which the
+  // system would call an invalid name.
+  if (name.empty() || name.find('\0') != std::string_view::npos || name.find_first_of("*?") != std::string_view::npos) {
     error = ERROR_FILE_NOT_FOUND;
     return kNoFile;
   }
@@ -214,22 +373,36 @@ std::optional<FileIdentity> RegularFileIdentity(File file) {
                       (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
-std::string ErrorText(ErrorCode error) {
+namespace {
+
+// The system's text for `error` in `language` (0: the system's choice), without its full
+// stop and line end; empty when it has none in that language.
+std::string SystemErrorText(DWORD error, LANGID language) {
   wchar_t* text = nullptr;
   const DWORD length = ::FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(error), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+      language, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
   std::string message;
-  if (length > 0 && text) {
-    message = Utf8(text, length);
-    ::LocalFree(text);
-  }
+  if (length > 0 && text) message = Utf8(text, length);
+  if (text) ::LocalFree(text);
   // The system's texts end in a full stop and a line end; the report adds its own end.
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
     message.pop_back();
   if (!message.empty() && message.back() == '.') message.pop_back();
-  if (message.empty()) message = "Fehler " + std::to_string(static_cast<unsigned long>(error));
   return message;
+}
+
+}  // namespace
+
+std::string ErrorText(ErrorCode error) {
+  const DWORD code = static_cast<DWORD>(error);
+  // Asked for in that language only: the system does not fall back to another then.
+  const LANGID language = ::GetUserDefaultUILanguage();
+  if (PRIMARYLANGID(language) == LANG_GERMAN)
+    if (std::string text = SystemErrorText(code, language); !text.empty()) return text;
+  if (const std::string_view text = windows::GermanErrorText(code); !text.empty()) return std::string(text);
+  if (std::string text = SystemErrorText(code, 0); !text.empty()) return text;
+  return "Fehler " + std::to_string(static_cast<unsigned long>(code));
 }
 
 ErrorCode OutOfMemoryError() { return ERROR_NOT_ENOUGH_MEMORY; }

@@ -1,27 +1,19 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the Windows archive of velmor-cli: the program, its description from the README
-(the section "velmor-cli", up to the next section) and the licence, as text files with
-Windows line ends. Every entry carries the build's time stamp, so the same inputs give the
-same bytes.
+"""Writes the Windows archive of velmor-cli: the program, its Windows README
+(velmor-cli-README.txt) and the licence, as Windows texts (windows_text.py). Every entry
+carries the build's time stamp, so the same inputs give the same bytes.
 
-    make_cli_zip.py OUTPUT.zip VELMOR_CLI.EXE README.md COPYING VERSION SOURCE_DATE_EPOCH
+    make_cli_zip.py OUTPUT.zip VELMOR_CLI.EXE README.txt COPYING VERSION SOURCE_DATE_EPOCH
 """
+import os
 import sys
 import time
 import zipfile
 
-
-def cli_section(readme: str) -> str:
-    lines = readme.splitlines()
-    start = lines.index("## velmor-cli")
-    end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("## ")), len(lines))
-    return "\n".join(lines[start:end]).rstrip() + "\n"
-
-
-def windows_text(text: str) -> bytes:
-    return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from windows_text import windows_text  # noqa: E402
 
 
 def main() -> int:
@@ -32,14 +24,14 @@ def main() -> int:
     # ZIP time stamps cannot go before 1980.
     stamp = time.gmtime(max(int(epoch), 315532800))[:6]
     with open(readme, encoding="utf-8") as f:
-        description = f"velmor-cli {version} for Windows (x86-64)\n\n" + cli_section(f.read())
+        description = f.read()
     with open(licence, encoding="utf-8") as f:
         licence_text = f.read()
     with open(program, "rb") as f:
         program_bytes = f.read()
     entries = [("velmor-cli.exe", program_bytes, 0o755),
-               ("README.txt", windows_text(description), 0o644),
-               ("COPYING.txt", windows_text(licence_text), 0o644)]
+               ("README.txt", windows_text(description, version), 0o644),
+               ("COPYING.txt", windows_text(licence_text, version), 0o644)]
     with zipfile.ZipFile(output, "w", compression=zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
         for name, data, mode in entries:
             info = zipfile.ZipInfo(name, date_time=stamp)

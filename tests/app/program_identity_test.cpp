@@ -10,6 +10,7 @@
 
 #include "app/icon_pixels.h"
 #include "app/program_identity.h"
+#include "core/release.h"
 #include "ui/qt/error_box.h"
 #include "ui/last_resort.h"
 #include "ui/qt/last_resort_box.h"
@@ -36,7 +37,7 @@ class ProgramIdentityTest : public QObject {
   void initTestCase() { SetProgramIdentity(); }
 
   void theDesktopEntryTheMetainfoAndTheWindowShareOneId() {
-    const QString id = QLatin1String(kApplicationId);
+    const QString id = QLatin1String(release::kApplicationId);
     QCOMPARE(QGuiApplication::desktopFileName(), id);
     const QString entry = ReadDataFile(id + QStringLiteral(".desktop"));
     QVERIFY2(!entry.isEmpty(), "no desktop entry named after the id");
@@ -57,7 +58,7 @@ class ProgramIdentityTest : public QObject {
     // first image, or only the start of the property, get the small one.
     QCOMPARE(sizes.first(), QSize(32, 32));
 
-    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"));
+    QImage small(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/32x32/apps/") + QLatin1String(release::kApplicationId) + QStringLiteral(".png"));
     QCOMPARE(small.size(), QSize(32, 32));
     QVERIFY(small.colorCount() > 0 && small.colorCount() <= 16);
     QSet<QRgb> used;
@@ -75,7 +76,7 @@ class ProgramIdentityTest : public QObject {
       const IconPixels& pixels = kIconPixels[i];
       const QString side = QString::number(pixels.width);
       const QImage file = QImage(QStringLiteral(VELMOR_DATA_DIR "/icons/hicolor/") + side + QLatin1Char('x') + side +
-                                 QStringLiteral("/apps/") + QLatin1String(kApplicationId) + QStringLiteral(".png"))
+                                 QStringLiteral("/apps/") + QLatin1String(release::kApplicationId) + QStringLiteral(".png"))
                               .convertToFormat(QImage::Format_ARGB32);
       QCOMPARE(file.size(), QSize(pixels.width, pixels.height));
       for (int y = 0; y < file.height(); ++y)
@@ -87,7 +88,9 @@ class ProgramIdentityTest : public QObject {
     }
   }
 
-  void theMainWindowAndEveryBoxCarryTheIcon() {
+  // The main window and the error boxes carry the program's icon; the hint box shows none (its
+  // pictures are clear, so that no window manager draws the program's or a stand-in).
+  void theMainWindowAndTheErrorBoxesCarryTheIcon() {
     const qint64 programIcon = QApplication::windowIcon().cacheKey();
     QVERIFY(!QApplication::windowIcon().isNull());
 
@@ -95,14 +98,25 @@ class ProgramIdentityTest : public QObject {
     QCOMPARE(form.windowIcon().cacheKey(), programIcon);
 
     QList<qint64> boxIcons;
+    QList<bool> clear;
     test::ModalBoxAnswerer answerer([&](QWidget* box) {
       boxIcons.append(box->windowIcon().cacheKey());
+      bool allClear = !box->windowIcon().availableSizes().isEmpty();
+      for (QSize size : box->windowIcon().availableSizes()) {
+        const QImage picture = box->windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+          for (int x = 0; x < picture.width(); ++x) allClear = allClear && qAlpha(picture.pixel(x, y)) == 0;
+      }
+      clear.append(allClear);
       test::ClickOk(box);
     });
     ShowMessage("a muss ungleich Null sein!");
     ShowErrorBox(QStringLiteral("velmor"), QStringLiteral("Überlauf bei Fließkommaoperation."));
     ShowLastResortBox("Exception EOverflow im Modul velmor bei 00001000.");
-    QCOMPARE(boxIcons, (QList<qint64>{programIcon, programIcon, programIcon}));
+    QCOMPARE(boxIcons.size(), 3);
+    QVERIFY(boxIcons[0] != programIcon);
+    QCOMPARE(clear, (QList<bool>{true, false, false}));
+    QCOMPARE(boxIcons.mid(1), (QList<qint64>{programIcon, programIcon}));
   }
 };
 

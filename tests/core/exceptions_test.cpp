@@ -2,45 +2,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "core/compiler.h"
 #include "core/exceptions.h"
 #include "core/utf8.h"
 
 namespace velmor {
 namespace {
 
-TEST(Failures, ClassesCarryTheirGermanTexts) {
+// Each failure as the last-resort box meets it: caught as its base, it still names its own
+// class, carries its own default text, and is caught by every class above it.
+TEST(Failures, NameTheirClassAndTextWhenCaughtAsTheirBase) {
   const struct {
-    Exception failure;
-    const char *className, *text;
+    std::function<void()> raise;
+    const char* className;
+    std::string_view text;
+    bool math, integer;
   } cases[] = {
-      {EOverflow(), "EOverflow", "Überlauf bei Fließkommaoperation"},
-      {EInvalidOp(), "EInvalidOp", "Fehler bei Fließkommaoperation"},
-      {EZeroDivide(), "EZeroDivide", "Fließkommadivision durch Null"},
-      {EUnderflow(), "EUnderflow", "Unterlauf bei Fließkommaoperation"},
-      {EOutOfMemory(), "EOutOfMemory", "Speicher reicht nicht aus"},
-      {EDivByZero(), "EDivByZero", "Division durch Null"},
-      {ERangeError(), "ERangeError", "Bereichsüberschreitung"},
-      {EIntOverflow(), "EIntOverflow", "Integer-Überlauf"},
-      {EInvalidCast(), "EInvalidCast", "Ungültige Typumwandlung"},
-      {EStackOverflow(), "EStackOverflow", "Stack-Überlauf"},
-      {EPrivilege(), "EPrivilege", "Priviligierte Instruktion"},
-      {EControlC(), "EControlC", "Strg-C gedrückt"},
-      {EInvalidPointer(), "EInvalidPointer", "Ungültige Zeigeroperation"},
+      {[] { throw EInvalidOp(); }, "EInvalidOp", messages::kInvalidOp, true, false},
+      {[] { throw EZeroDivide(); }, "EZeroDivide", messages::kZeroDivide, true, false},
+      {[] { throw EOverflow(); }, "EOverflow", messages::kOverflow, true, false},
+      {[] { throw EUnderflow(); }, "EUnderflow", messages::kUnderflow, true, false},
+      {[] { throw EDivByZero(); }, "EDivByZero", messages::kDivByZero, false, true},
+      {[] { throw ERangeError(); }, "ERangeError", messages::kRangeError, false, true},
+      {[] { throw EIntOverflow(); }, "EIntOverflow", messages::kIntOverflow, false, true},
+      {[] { throw EOutOfMemory(); }, "EOutOfMemory", messages::kOutOfMemory, false, false},
+      {[] { throw EInvalidPointer(); }, "EInvalidPointer", messages::kInvalidPointer, false, false},
+      {[] { throw EInvalidCast(); }, "EInvalidCast", messages::kInvalidCast, false, false},
+      {[] { throw EPrivilege(); }, "EPrivilege", messages::kPrivilege, false, false},
+      {[] { throw EControlC(); }, "EControlC", messages::kControlC, false, false},
+      {[] { throw EStackOverflow(); }, "EStackOverflow", messages::kStackOverflow, false, false},
+      {[] { throw EConvertError("x"); }, "EConvertError", "x", false, false},
+      {[] { throw EAbort(); }, "EAbort", "", false, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.failure.Message(), c.text);
-  // Slicing above keeps the message; the class name needs the object itself.
-  EXPECT_STREQ(EOverflow().ClassName(), "EOverflow");
-  EXPECT_STREQ(EConvertError("x").ClassName(), "EConvertError");
+  for (const auto& c : cases) {
+    try {
+      c.raise();
+      ADD_FAILURE() << c.className << " not raised";
+    } catch (const Exception& failure) {
+      EXPECT_STREQ(failure.ClassName(), c.className);
+      EXPECT_EQ(failure.Message(), c.text) << c.className;
+      EXPECT_STREQ(failure.what(), failure.Message().c_str()) << c.className;
+      EXPECT_EQ(dynamic_cast<const EMathError*>(&failure) != nullptr, c.math) << c.className;
+      EXPECT_EQ(dynamic_cast<const EIntError*>(&failure) != nullptr, c.integer) << c.className;
+    }
+  }
 }
 
-TEST(Failures, TreeOfClasses) {
-  EXPECT_THROW(throw EOverflow(), EMathError);
-  EXPECT_THROW(throw EZeroDivide(), EMathError);
-  EXPECT_THROW(throw ERangeError(), EIntError);
-  EXPECT_THROW(throw EAbort(), Exception);
-  EXPECT_THROW(throw EConvertError("x"), Exception);
+// The box shows where a failure was raised: each place of construction has its own address,
+// and the same place always the same one.
+VELMOR_NOINLINE const void* RaisedHere() { return EOverflow().RaiseAddress(); }
+VELMOR_NOINLINE const void* RaisedThere() { return EConvertError("x").RaiseAddress(); }
+
+TEST(Failures, RememberWhereTheyWereRaised) {
+  EXPECT_NE(RaisedHere(), nullptr);
+  EXPECT_EQ(RaisedHere(), RaisedHere());
+  EXPECT_NE(RaisedHere(), RaisedThere());
 }
 
 TEST(ComposeMessage, PutsTheArgumentInAsPlainText) {
@@ -48,21 +67,35 @@ TEST(ComposeMessage, PutsTheArgumentInAsPlainText) {
   EXPECT_EQ(ComposeMessage(messages::kInvalidFloat, " %s%d%n "), "' %s%d%n ' ist kein gültiger Fließkommawert");
   // A stray byte shows as U+FFFD, so every message is valid UTF-8.
   EXPECT_EQ(ComposeMessage(messages::kInvalidFloat, "1\xff"), "'1\xEF\xBF\xBD' ist kein gültiger Fließkommawert");
+  EXPECT_EQ(ComposeMessage("ohne Platzhalter", "x"), "ohne Platzhalter");
+  // The appending form adds to what is there.
+  std::string out = "error\t";
+  EXPECT_TRUE(AppendComposedMessage(display_texts::kNoDisplayNamed, ":7", out));
+  EXPECT_EQ(out, "error\tDie X-Anzeige „:7“ lässt sich nicht öffnen.");
 }
 
+// The one limit of every composed message: 4096 characters, counted as characters. With the
+// 35 characters of kInvalidFloat besides "%s", an argument of 4061 fits and 4062 do not,
+// whatever bytes spell them: one byte each, two bytes each, or stray continuation bytes,
+// each of which is a character of its own (shown as U+FFFD).
 TEST(ComposeMessage, AtMost4096CharactersCountedAsCharacters) {
-  // The pattern holds 35 characters besides "%s".
-  EXPECT_EQ(utf8::CountCharacters(ComposeMessage(messages::kInvalidFloat, std::string(4061, 'x'))), 4096u);
-  // 4061 two-byte characters are 4061 characters, not 8122.
-  std::string umlauts;
-  for (int i = 0; i < 4061; ++i) umlauts += "ä";
-  EXPECT_NO_THROW(ComposeMessage(messages::kInvalidFloat, umlauts));
-  for (const std::string& tooLong : {std::string(4062, 'x'), umlauts + "ä"}) {
+  ASSERT_EQ(ArgumentRoom(messages::kInvalidFloat), 4061u);
+  const auto repeated = [](std::string_view character, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += character;
+    return text;
+  };
+  for (std::string_view character : {"x", "ä", "\x80", "\xBF"}) {
+    const std::string fits = repeated(character, 4061);
+    EXPECT_EQ(utf8::CountCharacters(ComposeMessage(messages::kInvalidFloat, fits)), 4096u) << character;
+    std::string out = "kept";
+    EXPECT_FALSE(AppendComposedMessage(messages::kInvalidFloat, fits + std::string(character), out)) << character;
+    EXPECT_EQ(out, "kept") << "a message too long appends nothing";
     try {
-      ComposeMessage(messages::kInvalidFloat, tooLong);
-      ADD_FAILURE() << "no failure";
+      ComposeMessage(messages::kInvalidFloat, fits + std::string(character));
+      ADD_FAILURE() << "no failure for 4062 of " << character;
     } catch (const EConvertError& failure) {
-      EXPECT_EQ(failure.Message(), "Format-Ergebnis länger als 4096 Zeichen");
+      EXPECT_EQ(failure.Message(), messages::kFormatTooLong);
     }
   }
 }

@@ -74,6 +74,11 @@ TEST(Extended, RoundsOnceToNearestEven) {
 TEST(Extended, RangeEdges) {
   const Case cases[] = {
       {"largest + largest", Op::Add, kLargest, kLargest, kInfinity, kOverflow | kInexact},
+      // A tie at the top of the range: to the even significand, not up.
+      {"(2^64 - 2) * 2^16320 + 2^16319", Op::Add, Bits(0x7FFE, 0xFFFFFFFFFFFFFFFE), Bits(0x7FBE, 0x8000000000000000),
+       Bits(0x7FFE, 0xFFFFFFFFFFFFFFFE), kInexact},
+      // The largest number and half its last unit: a tie whose even neighbour is 2^16384.
+      {"largest + 2^16319", Op::Add, kLargest, Bits(0x7FBE, 0x8000000000000000), kInfinity, kOverflow | kInexact},
       // Half the smallest subnormal is a tie between 0 and it: to even, 0, tiny and inexact.
       {"2^-16445 / 2", Op::Divide, kSmallestSubnormal, kTwo, Bits(0x0000, 0), kDenormalOperand | kUnderflow | kInexact},
       // An exact subnormal result raises no underflow.
@@ -110,6 +115,79 @@ TEST(Extended, InvalidOperationsAndNaNs) {
   for (const Case& c : cases) Check(c);
 }
 
+// The sign of every zero result, as the hardware gives it when rounding to nearest: a sum of
+// opposites and a difference of equals are +0, a sum of two -0 is -0, a product or quotient
+// has the operands' sign even when it is zero, and so has a result too tiny to be anything
+// but zero. Written out here so that every processor checks them, not only the x87 one.
+TEST(Extended, SignedZeros) {
+  const Extended zero, minusZero = Negate(Extended()), five = Bits(0x4001, 0xA000000000000000);
+  const Case cases[] = {
+      {"0 + -0", Op::Add, zero, minusZero, zero, 0},
+      {"-0 + 0", Op::Add, minusZero, zero, zero, 0},
+      {"-0 + -0", Op::Add, minusZero, minusZero, minusZero, 0},
+      {"1 + -1", Op::Add, kOne, Negate(kOne), zero, 0},
+      {"-1 + 1", Op::Add, Negate(kOne), kOne, zero, 0},
+      {"-1 - -1", Op::Subtract, Negate(kOne), Negate(kOne), zero, 0},
+      {"-0 - 0", Op::Subtract, minusZero, zero, minusZero, 0},
+      {"-0 - -0", Op::Subtract, minusZero, minusZero, zero, 0},
+      {"0 - 0", Op::Subtract, zero, zero, zero, 0},
+      {"-0 + 5", Op::Add, minusZero, five, five, 0},
+      {"-0 * 5", Op::Multiply, minusZero, five, minusZero, 0},
+      {"0 * -5", Op::Multiply, zero, Negate(five), minusZero, 0},
+      {"-0 * -5", Op::Multiply, minusZero, Negate(five), zero, 0},
+      {"-0 / 5", Op::Divide, minusZero, five, minusZero, 0},
+      {"0 / -5", Op::Divide, zero, Negate(five), minusZero, 0},
+      {"-5 / inf", Op::Divide, Negate(five), kInfinity, minusZero, 0},
+      {"-2^-16445 / 2: a tie, to the even zero", Op::Divide, Negate(kSmallestSubnormal), kTwo, minusZero,
+       kDenormalOperand | kUnderflow | kInexact},
+      {"-2^-16445 * 2^-1000", Op::Multiply, Negate(kSmallestSubnormal), Bits(0x3C17, 0x8000000000000000), minusZero,
+       kDenormalOperand | kUnderflow | kInexact},
+      {"-smallest normal * smallest normal", Op::Multiply, Negate(kSmallestNormal), kSmallestNormal, minusZero,
+       kUnderflow | kInexact},
+  };
+  for (const Case& c : cases) Check(c);
+
+  ExtendedStatus status;
+  EXPECT_EQ(RoundToIntegral(minusZero, status).bits(), minusZero.bits());
+  EXPECT_EQ(status.flags, 0);
+  EXPECT_EQ(RoundToIntegral(Bits(0xBFFD, 0x8000000000000000), status).bits(), minusZero.bits());  // -0.25
+  EXPECT_EQ(RoundToIntegral(Bits(0xBFFE, 0x8000000000000000), status).bits(), minusZero.bits());  // -0.5: to even
+  EXPECT_EQ(RoundToIntegral(Bits(0xBFFE, 0x8000000000000001), status).bits(), Negate(kOne).bits());
+  EXPECT_EQ(status.flags, kInexact);
+}
+
+// The flags are sticky: an operation adds its own to those already set and clears none, an
+// exact one adds nothing. Started from every single flag and from all of them.
+TEST(Extended, FlagsAreAddedToThoseAlreadySet) {
+  const struct {
+    const char* what;
+    Op op;
+    Extended a, b;
+    std::uint8_t raised;
+  } operations[] = {
+      {"1 + 1 (exact)", Op::Add, kOne, kOne, 0},
+      {"1 / 3", Op::Divide, kOne, kThree, kInexact},
+      {"largest * 2", Op::Multiply, kLargest, kTwo, kOverflow | kInexact},
+      {"1 / 0", Op::Divide, kOne, Extended(), kZeroDivide},
+      {"inf - inf", Op::Subtract, kInfinity, kInfinity, kInvalid},
+      {"2^-16445 + 0", Op::Add, kSmallestSubnormal, Extended(), kDenormalOperand},
+      {"smallest normal / 3", Op::Divide, kSmallestNormal, kThree, kUnderflow | kInexact},
+  };
+  for (std::uint8_t initial : {kInvalid, kDenormalOperand, kZeroDivide, kOverflow, kUnderflow, kInexact, kAll}) {
+    for (const auto& o : operations) {
+      ExtendedStatus status{initial};
+      switch (o.op) {
+        case Op::Add: Add(o.a, o.b, status); break;
+        case Op::Subtract: Subtract(o.a, o.b, status); break;
+        case Op::Multiply: Multiply(o.a, o.b, status); break;
+        case Op::Divide: Divide(o.a, o.b, status); break;
+        case Op::SquareRoot: SquareRoot(o.a, status); break;
+      }
+      EXPECT_EQ(status.flags, initial | o.raised) << o.what << " from flags " << int(initial);
+    }
+  }
+}
+
 TEST(Extended, CompareAndIntegers) {
   ExtendedStatus status;
   EXPECT_EQ(Compare(Extended(), Negate(Extended()), status), std::partial_ordering::equivalent);
@@ -121,6 +199,11 @@ TEST(Extended, CompareAndIntegers) {
   EXPECT_EQ(FromInteger(-3).bits(), Negate(kThree).bits());
   EXPECT_EQ(FromInteger(INT64_MIN).bits(), (ExtendedBits{0x8000000000000000, 0xC03E}));
   EXPECT_EQ(FromUnsigned(~std::uint64_t{0}).bits(), (ExtendedBits{~std::uint64_t{0}, 0x403E}));
+  // The whole unsigned range, up to its top: 2^63 and 2^64 - 1 come back; 2^64 does not fit.
+  for (std::uint64_t n : {std::uint64_t{1}, std::uint64_t{1} << 62, std::uint64_t{1} << 63,
+                          (std::uint64_t{1} << 63) + 1, ~std::uint64_t{0}})
+    EXPECT_EQ(IntegralToUnsigned(FromUnsigned(n)), n) << n;
+  EXPECT_EQ(IntegralToUnsigned(Bits(0x403F, 0x8000000000000000)), 0u);  // 2^64
 
   status.Clear();
   const Extended twoAndAHalf = Bits(0x4000, 0xA000000000000000);

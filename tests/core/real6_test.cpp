@@ -101,6 +101,34 @@ TEST(Real6, NarrowingFailsAboveTheRangeAndKeepsTheDestination) {
   }
 }
 
+// A pattern with the integer bit clear under a non-zero exponent field (an unnormal) is
+// stored as the number its bits spell, significand * 2^(E - 16383 - 63), rounded like any
+// other; a pseudo-infinity or pseudo-NaN fails like the infinity or NaN it resembles.
+TEST(Real6, NarrowingAnUnnormalStoresTheValueItsBitsSpell) {
+  const struct {
+    ExtendedBits pattern;
+    const char* stored;
+  } cases[] = {
+      {{0x4000000000000000u, 0x3FFF}, "80 00 00 00 00 00"},  // 0.5
+      {{0x4000000000000000u, 0xBFFF}, "80 00 00 00 00 80"},  // -0.5
+      {{3, 0x403E}, "82 00 00 00 00 40"},                     // 3
+      {{(std::uint64_t{1} << 41) - 1, 0x403E}, "AA 00 00 00 00 00"},  // 41 ones round up to 2^41
+      {{(std::uint64_t{1} << 41) - 2, 0x403E}, "A9 FF FF FF FF 7F"},  // 40 ones, then a zero: kept
+      {{0, 0x3FFF}, "00 00 00 00 00 00"},                     // a significand of 0 is zero
+      {{1, 0x0040}, "00 00 00 00 00 00"},                     // 2^-16382: far below 2^-128
+  };
+  for (const auto& c : cases) {
+    Real6 stored = Narrow(1);
+    ExtendedToReal6(c.pattern, stored);
+    EXPECT_EQ(Hex(stored), c.stored) << ::testing::PrintToString(Extended(c.pattern));
+  }
+  for (ExtendedBits pseudo : {ExtendedBits{0, 0x7FFF}, ExtendedBits{0x4000000000000000u, 0xFFFF}}) {
+    Real6 stored = Narrow(1);
+    EXPECT_THROW(ExtendedToReal6(pseudo, stored), EOverflow);
+    EXPECT_EQ(Hex(stored), "81 00 00 00 00 00");
+  }
+}
+
 TEST(Real6, ExponentByteZeroIsZeroWhateverTheOtherBits) {
   for (const char* pattern : {"00 FF FF FF FF FF", "00 00 00 00 00 80"}) {
     const Extended widened = Real6ToExtended(Bytes(pattern));
@@ -116,7 +144,7 @@ TEST(Real6, EveryPatternOfARandomSampleRoundTrips) {
     const std::uint64_t bits = random();
     for (int b = 0; b < 6; ++b) pattern.bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
     if (i % 16 == 0) pattern.bytes[0] = 0;
-    ASSERT_EQ(Real6ToExtendedBits(pattern), BitsOf(Real6ToExtended(pattern))) << Hex(pattern);
+    ASSERT_EQ(Real6ToExtendedBits(pattern), (Real6ToExtended(pattern)).bits()) << Hex(pattern);
     const Real6 back = Narrow(Real6ToExtended(pattern));
     if (pattern.IsZero())
       ASSERT_EQ(Hex(back), "00 00 00 00 00 00") << Hex(pattern);
@@ -156,7 +184,7 @@ TEST(Real6, NarrowingAgreesWithExactRoundingNearMidpointsAndLimits) {
     }
     if (random() % 8 == 0) m |= ~std::uint64_t{0} << 24;  // carries into the next binade
     ExtendedBits bits{m, static_cast<std::uint16_t>((random() & 1 ? 0x8000 : 0) | (e + kExtendedBias))};
-    const Extended x = FromBits(bits);
+    const Extended x = Extended(bits);
     const auto expected = RoundTo40Bits(Exact(x));
     Real6 stored = Narrow(7);
     try {

@@ -11,8 +11,8 @@ which the Win32 test driver plays on velmor.exe as well; it names the program's 
 (core/texts.h) rather than typing them out again.
 
 Usage: atspi_sessions_test.py PATH_TO_VELMOR
-Exit code 0: all sessions passed; 1: a session failed or the desktop did not start;
-77: a tool is not installed (Xvfb, D-Bus, the AT-SPI bindings, the German locale source).
+Exit code 0: all sessions passed; 1: a session failed, the desktop did not start, or a tool
+is not installed (Xvfb, D-Bus, the AT-SPI bindings, the German locale source).
 """
 
 import os
@@ -32,7 +32,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from virtual_desktop import DesktopError, MissingTool, VirtualDesktop  # noqa: E402
 from waiting import StepFailure, wait_for  # noqa: E402
 
-SKIPPED = 77
 STEP_TIMEOUT = 10  # seconds for one condition; a whole run takes a few seconds per session
 RUN_DEADLINE = 110  # seconds for every session of both locales
 
@@ -88,16 +87,18 @@ BOX_KINDS = {"hint box": ("dialog", []), "error box": ("alert", ["Fehler"])}
 def _read_box(window, text, kind):
     box = window.wait_for_box()
     role, icons = BOX_KINDS[kind]
-    if (box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (role, BOX_CAPTION, [text], icons, 1):
-        raise StepFailure(f"expected the {kind}: {role} '{BOX_CAPTION}' saying [{text!r}] with icons {icons} "
-                          f"and one button; saw {box.describe()}")
+    if (box.modal, box.role, box.caption, box.texts, box.icons, len(box.buttons)) != (
+            True, role, BOX_CAPTION, [text], icons, 1):
+        raise StepFailure(f"expected the {kind}: modal {role} '{BOX_CAPTION}' saying [{text!r}] with icons "
+                          f"{icons} and one button; saw {box.describe()}")
     return box
 
 
 def _press_behind(window, box, captions, kind):
-    """Presses buttons of the main window past the open box: none may start a command."""
+    """Presses buttons of the main window past the open box: each reads insensitive and
+    refuses, and no command starts."""
     for caption in captions:
-        window.press_and_wait_until_up(caption)
+        window.press_refused(caption)
     _read_box(window, box.texts[0], kind)
 
 
@@ -213,15 +214,15 @@ TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "co
 
 def program_texts(path=TEXTS):
     """The program's texts by their names in core/texts.h ("command_texts::kTwoRoots"): each
-    `inline constexpr std::string_view kName = "...";` of a `namespace velmor::...` block."""
+    row `X(space, kName, "..." ...)` of its list, adjacent literals joined."""
     with open(path, encoding="utf-8") as header:
-        source = header.read()
+        source = re.sub(r"/\*.*?\*/", "", header.read().replace("\\\n", "\n"), flags=re.S)
+    literal = r'"(?:[^"\\]|\\.)*"'
     texts = {}
-    for block in re.finditer(r"^namespace velmor::([\w:]+) \{\n(.*?)^\}", source, re.S | re.M):
-        for name, literal in re.findall(r'inline constexpr std::string_view (k\w+) =\s*"((?:[^"\\]|\\.)*)";',
-                                        block.group(2)):
-            texts[f"{block.group(1)}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
-                                                       literal)
+    for space, name, literals in re.findall(rf"\bX\(([\w:]+), (k\w+), ((?:\s*{literal})+)\)", source):
+        joined = "".join(part[1:-1] for part in re.findall(literal, literals))
+        texts[f"{space}::{name}"] = re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                                          joined)
     return texts
 
 
@@ -378,9 +379,9 @@ def main(argv):
                     raise MissingTool(f"the AT-SPI Python bindings are missing ({error})")
                 announce_screen_reader()
                 failures = play_all(desktop, WindowDriver, program_path, locales, folder, started)
-        except MissingTool as error:
-            print(f"SKIPPED: {error}")
-            return SKIPPED
+        except MissingTool as error:  # a test that cannot run fails
+            print(f"FAIL  {error} (scripts/install-deps installs it)")
+            return 1
         except DesktopError as error:  # only raised while the desktop is set up
             print(f"FAIL  the desktop did not start: {error}")
             return 1

@@ -7,17 +7,19 @@ under openbox and under xfwm4 (each that is installed).
 For each window manager the program is started, "Lösung" is pressed with a = "0" (the hint
 box) and again with a = "Fehler" (the error box), by real key presses. Each box must be a
 dialog of the main window (WM_TRANSIENT_FOR), of fixed size, with hints that offer moving
-and closing only; the hint box must stand centred on the screen by its own outer size. A box
-minimised anyway comes back, in front, when the main window is activated (as its taskbar
-entry does). Screenshots of each box go to SCREENSHOT_DIR, for a person to look at.
+and closing only; the hint box must stand centred on the screen by its own outer size and
+carry no icon. A box minimised anyway comes back, in front, when the main window is activated
+(as its taskbar entry does). Screenshots of each box go to SCREENSHOT_DIR, for a person to
+look at.
 
 Given the folder of the test driver plugin (tests/ui's end driver), the program is also
-started under German settings and its menus (field, result text, scroll bar) are opened on
-the real display: every caption must be German, key names included.
+started under German settings and in the C locale, and its menus (field, result text, scroll
+bar) are opened on the real display: every caption must be German in both, key names
+included.
 
 Usage: box_frames_test.py PATH_TO_VELMOR SCREENSHOT_DIR [END_DRIVER_PLUGIN_DIR]
-Exit code 0: passed; 1: failed; 77: a tool is not installed (Xvfb, xdotool, xprop, no window
-manager of the two).
+Exit code 0: passed; 1: failed, also when a tool is not installed (Xvfb, xdotool, xprop, xwd,
+netpbm, openbox, xfwm4).
 """
 
 import os
@@ -31,10 +33,9 @@ sys.dont_write_bytecode = True
 sys.stdout.reconfigure(line_buffering=True)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from virtual_desktop import DesktopError, MissingTool, VirtualDesktop  # noqa: E402
+from virtual_desktop import DesktopError, VirtualDesktop  # noqa: E402
 from waiting import StepFailure, wait_for  # noqa: E402
 
-SKIPPED = 77
 TIMEOUT = 10
 SCREEN = (1280, 1024)
 MAIN_TITLE = "Quadratische Gleichung"
@@ -87,6 +88,31 @@ def shown_box(env):
     """The one viewable top-level window titled like the boxes."""
     boxes = [w for w in find_windows(env, BOX_TITLE) if geometry(env, w)[1] and prop(env, w, "WM_TRANSIENT_FOR")]
     return boxes[0] if len(boxes) == 1 else None
+
+
+def icon_pictures(env, window):
+    """The alpha values of each picture of the window's _NET_WM_ICON; [] when it has none."""
+    out = run(["xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+", "_NET_WM_ICON"],
+              env, check=False)
+    if "=" not in out:
+        return []
+    values = [int(v) for v in out.split("=", 1)[1].replace(",", " ").split()]
+    pictures = []
+    while len(values) >= 2:
+        width, height, values = values[0], values[1], values[2:]
+        pixels, values = values[:width * height], values[width * height:]
+        pictures.append([pixel >> 24 for pixel in pixels])
+    return pictures
+
+
+def check_no_icon(env, wm, box):
+    """The hint box shows no icon: it has none, or only clear pictures (which keep the window
+    manager from drawing the program's or a stand-in of its own)."""
+    pictures = icon_pictures(env, box)
+    if not pictures:
+        raise StepFailure(f"{wm}: the hint box has no icon property, so {wm} draws a stand-in icon")
+    if any(alpha for picture in pictures for alpha in picture):
+        raise StepFailure(f"{wm}: the hint box carries a visible icon")
 
 
 def screenshot(env, path):
@@ -167,7 +193,7 @@ def check_minimised_box_returns(env, wm, box, main):
 GERMAN_MENUS = {
     "field": ["&Rückgängig\tStrg+Z", "Wieder&herstellen\tStrg+Umschalt+Z", "&Ausschneiden\tStrg+X",
               "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"],
-    "result": ["&Kopieren\tStrg+C", "Alles &markieren"],
+    "result": ["&Kopieren\tStrg+C", "Alles &auswählen"],
     "scroll bar": ["Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
                    "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"],
 }
@@ -175,9 +201,9 @@ ENGLISH = ("Undo", "Redo", "Cu&t", "Copy", "Paste", "Delete", "Select All", "Scr
            "Ctrl", "Shift")
 
 
-def check_german_menus(desktop, wm, program_path, plugins):
-    log = os.path.join(desktop.folder, "menus.log")
-    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", QT_PLUGIN_PATH=plugins,
+def check_german_menus(desktop, wm, program_path, plugins, lang):
+    log = os.path.join(desktop.folder, f"menus-{lang}.log")
+    env = dict(desktop.env, QT_QPA_PLATFORM="xcb", LANG=lang, QT_PLUGIN_PATH=plugins,
                QT_QPA_GENERIC_PLUGINS="velmorenddriver:menu", VELMOR_END_DRIVER_LOG=log)
     program = desktop.spawn([program_path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -199,10 +225,10 @@ def check_german_menus(desktop, wm, program_path, plugins):
                 current.append(line)
     for menu, expected in GERMAN_MENUS.items():
         if menus.get(menu) != expected:
-            raise StepFailure(f"{wm}: the {menu} menu reads {menus.get(menu)}, expected {expected}")
+            raise StepFailure(f"{wm}, LANG={lang}: the {menu} menu reads {menus.get(menu)}, expected {expected}")
         left = [c for c in menus[menu] if any(word in c for word in ENGLISH)]
         if left:
-            raise StepFailure(f"{wm}: English left in the {menu} menu: {left}")
+            raise StepFailure(f"{wm}, LANG={lang}: English left in the {menu} menu: {left}")
 
 
 def play(desktop, wm, program_path, shots):
@@ -227,6 +253,7 @@ def play(desktop, wm, program_path, shots):
         check_frame(env, wm, "hint box", box, main)
         check_size_kept(env, wm, "hint box", box)
         check_centred_by_own_frame(env, wm, box)
+        check_no_icon(env, wm, box)
         check_minimised_box_returns(env, wm, box, main)
         run(["xdotool", "key", "Return"], env)
         wait_for(lambda: not shown_box(env), TIMEOUT, lambda: f"{wm}: the hint box did not close on Enter")
@@ -260,27 +287,25 @@ def main(argv):
         print(f"(no end driver in {plugins}: the menus are not read)")
         plugins = None
     os.makedirs(shots, exist_ok=True)
-    managers = [wm for wm, argv_wm in WINDOW_MANAGERS.items() if shutil.which(argv_wm[0])]
+    tools = ("xdotool", "xprop", "xwininfo", "xwd", "xwdtopnm", "pnmtopng") + tuple(
+        argv_wm[0] for argv_wm in WINDOW_MANAGERS.values())
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if missing:
+        print(f"FAIL  not installed: {', '.join(missing)} (scripts/install-deps installs them)")
+        return 1
     try:
-        for tool in ("xdotool", "xprop", "xwininfo", "xwd", "xwdtopnm", "pnmtopng"):
-            if not shutil.which(tool):
-                raise MissingTool(f"{tool} is not installed")
-        if not managers:
-            raise MissingTool("neither openbox nor xfwm4 is installed")
         failures = 0
-        for wm in managers:
+        for wm in WINDOW_MANAGERS:
             try:
                 with VirtualDesktop(screen=f"{SCREEN[0]}x{SCREEN[1]}x24") as desktop:
                     play(desktop, wm, program_path, shots)
                     if plugins:
-                        check_german_menus(desktop, wm, program_path, plugins)
-                print(f"ok    {wm}" + (", German menus" if plugins else ""))
+                        for lang in ("de_DE.UTF-8", "C.UTF-8"):
+                            check_german_menus(desktop, wm, program_path, plugins, lang)
+                print(f"ok    {wm}" + (", German menus under German and C settings" if plugins else ""))
             except (StepFailure, subprocess.SubprocessError, OSError) as failure:
                 print(f"FAIL  {wm}: {failure}")
                 failures += 1
-    except MissingTool as error:
-        print(f"SKIPPED: {error}")
-        return SKIPPED
     except DesktopError as error:
         print(f"FAIL  the desktop did not start: {error}")
         return 1

@@ -47,13 +47,14 @@ class Box:
         self.accessible = accessible
         self.role = accessible.getRoleName()
         self.caption = accessible.name
+        self.modal = accessible.getState().contains(pyatspi.STATE_MODAL)
         parts = list(_descendants(accessible))
         self.texts = [p.name for p in parts if p.getRole() == pyatspi.ROLE_LABEL and p.name]
         self.icons = [p.name for p in parts if p.getRole() == pyatspi.ROLE_IMAGE]
         self.buttons = [p for p in parts if p.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
     def describe(self):
-        return (f"{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} "
+        return (f"{'modal ' if self.modal else ''}{self.role} '{self.caption}' saying {self.texts} with icons {self.icons} "
                 f"and buttons {[b.name for b in self.buttons]}")
 
 
@@ -139,12 +140,25 @@ class WindowDriver:
     def press(self, caption):
         _press(self.button(caption))
 
-    def press_and_wait_until_up(self, caption):
-        """Presses a button and waits until it is up again: its click has been dealt with."""
+    def press_refused(self, caption):
+        """Tries to press a button of the main window while a box is up: it must read
+        insensitive and refuse the press (offer no action, or answer that it did nothing)."""
         button = self.button(caption)
-        _press(button)
-        wait_for(lambda: not button.getState().contains(pyatspi.STATE_PRESSED), self.timeout,
-                 lambda: f"'{caption}' stays pressed; screen: {self.describe_screen()}")
+        states = button.getState()
+        if states.contains(pyatspi.STATE_SENSITIVE) or states.contains(pyatspi.STATE_ENABLED):
+            raise StepFailure(f"'{caption}' reads sensitive while a box is up: "
+                              f"{[pyatspi.stateToString(s) for s in states.getStates()]}")
+        try:
+            action = button.queryAction()
+        except NotImplementedError:
+            return
+        for i in range(action.nActions):
+            try:
+                done = action.doAction(i)
+            except Exception:  # the call is refused
+                continue
+            if done:
+                raise StepFailure(f"'{caption}' took its action '{action.getName(i)}' while a box is up")
 
     def press_box_button(self, box):
         _press(box.buttons[0])
@@ -166,8 +180,10 @@ class WindowDriver:
         for name in RESULTS:
             if ("label", name) not in children:
                 raise StepFailure(f"result text '{name}' is no direct child of the frame: {children}")
-        if len(children) != 21:
-            raise StepFailure(f"the frame has {len(children)} children, not the 21 controls: {children}")
+        # The 21 controls, then the notice through which the results are announced.
+        if len(children) != 22 or children[-1][0] != "notification":
+            raise StepFailure(f"the frame has {len(children)} children, not the 21 controls and the "
+                              f"results notice: {children}")
         for name, field in self.fields.items():
             labels = [r.getTarget(i) for r in field.getRelationSet()
                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]

@@ -29,6 +29,7 @@
 
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/cli_unescape.h"
+#include "tests/support/stream_lines.h"
 #include "tests/reference/reference_solver.h"
 #include "tests/reference/reference_text.h"
 #include "text/number_settings.h"

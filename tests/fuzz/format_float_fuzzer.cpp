@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = size > 10 && (data[10] & 1) ? '.' : ',';
   DecimalSeparator = separator;
 
-  const std::string text = FormatFloat(kFourDecimals, FromBits(bits));
+  const std::string text = FormatFloat(kFourDecimals, Extended(bits));
 
   const std::string pattern = reference::Hex(bits);
   fuzz::Require(!text.empty() && text.size() <= kLongestText,

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ExtendedBits value{};
   std::string message;
   try {
-    value = BitsOf(StrToFloat(text));
+    value = (StrToFloat(text)).bits();
   } catch (const EConvertError& e) {
     ok = false;
     message = e.Message();

@@ -11,7 +11,7 @@
 #      Qt library came with it; then installs velmor;
 #   3. checks inside that root that velmor-cli solves a few lines, and that velmor shows its
 #      window "Quadratische Gleichung" with its icon on a virtual display (Xvfb) and ends
-#      with exit code 0 on SIGTERM, and that its field menu is German under German settings.
+#      with exit code 0 on SIGTERM, and that its field menu is German, under C settings too.
 # Everything it mounts or starts is undone when it ends, also on failure or Ctrl-C.
 #
 #   bash tests/install/run.sh [BUILD_DIR]   (as root; BUILD_DIR defaults to build-package,
@@ -20,18 +20,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-package}
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "install test: needs root (debootstrap, chroot and mounts)" >&2
-  exit 2
-fi
-# A mount namespace of our own: no mount reaches the rest of the machine, and the kernel
-# drops them all should this script be killed.
-if [ "${VELMOR_INSTALL_TEST_NS:-}" != "$$" ]; then
-  export VELMOR_INSTALL_TEST_NS=$$
-  exec unshare --mount --propagation private -- bash "$0" "$@"
-fi
+# The fresh root (tests/install/fresh_root.sh), in a mount namespace of our own.
+source tests/install/fresh_root.sh
+fresh_root_isolate "$0" "$@"
 
-suite=bookworm
 work=""
 root=""
 xvfb_pid=""
@@ -40,72 +32,19 @@ velmor_pid=""
 step() { echo "== install test: $*"; }
 fail() { echo "install test: FAILED: $*" >&2; exit 1; }
 
-mounts_under() {  # the mount points below $1, deepest first
-  awk -v prefix="$1/" 'index($2 "/", prefix) == 1 { print $2 }' /proc/self/mounts | sort -r
-}
-
 cleanup() {
-  local rc=$? m
+  local rc=$?
   trap '' INT TERM HUP
   set +e
   [ -n "$velmor_pid" ] && kill -KILL "$velmor_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  if [ -n "$root" ]; then
-    for m in $(mounts_under "$root"); do umount "$m" 2>/dev/null || umount -l "$m"; done
-  fi
-  if [ -n "$work" ]; then
-    # Never delete through a mount that is still there (it could be the machine's /dev).
-    if [ -z "$root" ] || [ -z "$(mounts_under "$root")" ]; then
-      rm -rf --one-file-system "$work"
-    else
-      echo "install test: left $work in place, something is still mounted below it" >&2
-    fi
-  fi
+  fresh_root_release "$root" "$work"
   exit "$rc"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# The first deb source of this machine that carries the suite: "URI<TAB>KEYRING".
-find_mirror() {
-  local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    awk -v suite="$suite" '
-      /^[[:space:]]*deb[[:space:]]/ {
-        sub(/^[[:space:]]*deb[[:space:]]+/, ""); key = ""
-        if ($0 ~ /^\[/) {
-          opts = substr($0, 2, index($0, "]") - 2); $0 = substr($0, index($0, "]") + 1)
-          if (match(opts, /signed-by=[^ ]+/)) key = substr(opts, RSTART + 10, RLENGTH - 10)
-        }
-        if ($2 == suite) { print $1 "\t" key; exit }
-      }' "$f"
-  done
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] || continue
-    awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" }
-      {
-        split("", v); k = ""
-        for (i = 1; i <= NF; i++) {
-          if ($i ~ /^#/) continue
-          if ($i ~ /^[ \t]/) { if (k != "") v[k] = v[k] " " $i; continue }
-          p = index($i, ":"); if (!p) continue
-          k = tolower(substr($i, 1, p - 1)); v[k] = substr($i, p + 1)
-        }
-        if (tolower(v["enabled"]) ~ /no/ || (" " v["types"] " ") !~ /[ \t]deb[ \t]/) next
-        n = split(v["suites"], s, /[ \t]+/); ok = 0
-        for (j = 1; j <= n; j++) if (s[j] == suite) ok = 1
-        if (!ok) next
-        n = split(v["uris"], u, /[ \t]+/); uri = ""
-        for (j = 1; j <= n; j++) if (u[j] != "") { uri = u[j]; break }
-        key = v["signed-by"]; gsub(/^[ \t]+|[ \t]+$/, "", key)
-        if (key !~ /^\// || key ~ /[ \t]/) key = ""
-        if (uri != "") { print uri "\t" key; exit }
-      }' "$f"
-  done
-}
-
-in_root() { chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin "$@"; }
+in_root() { fresh_root_run "$root" "$@"; }
 
 # ---- 1. the package and its validators ----
 
@@ -150,24 +89,8 @@ echo "velmor Depends: $(dpkg-deb -f "$deb_gui" Depends)"
 
 # ---- 2. a fresh Debian 12 with the package ----
 
-IFS=$'\t' read -r mirror keyring < <(find_mirror) || true
-[ -n "${mirror:-}" ] || fail "no deb source for $suite in this machine's apt sources"
 root="$work/root"
-step "debootstrap $suite (minbase) from $mirror"
-if ! debootstrap --variant=minbase ${keyring:+--keyring="$keyring"} "$suite" "$root" "$mirror" \
-       >"$work/debootstrap.log" 2>&1; then
-  tail -n 30 "$work/debootstrap.log" >&2
-  fail "debootstrap"
-fi
-cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-# How this machine reaches its mirror (a proxy, an older snapshot of the archive).
-apt-config dump | grep -E '^Acquire::((https?|ftp)::Proxy|Check-Valid-Until|Check-Date) ' \
-  >"$root/etc/apt/apt.conf.d/00mirror-access" || true
-
-mount -t proc proc "$root/proc"
-mount -t sysfs -o ro sysfs "$root/sys"
-mount --bind /dev "$root/dev"
-mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+fresh_root_make "$root" "$work/debootstrap.log"
 
 step "apt-get install ./$(basename "$deb_cli") alone in the fresh root"
 cp "$deb_cli" "$deb_gui" "$root/tmp/"
@@ -248,13 +171,13 @@ wait "$velmor_pid" || status=$?
 velmor_pid=""
 [ "$status" -eq 0 ] || fail "velmor ended with exit code $status on SIGTERM: $(cat "$work/velmor.log")"
 
-step "velmor's field menu under German settings"
+step "velmor's field menu under C settings: German all the same"
 # The test driver (a Qt plugin of the build) opens field a's menu, notes its captions and
 # clicks "Ende"; the captions are Qt's own, from the translation the package depends on.
 mkdir -p "$root/tmp/plugins/generic"
 cp "$build/tests/ui/plugins/generic/libvelmor_end_driver.so" "$root/tmp/plugins/generic/"
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root LANG=de_DE.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
   XDG_RUNTIME_DIR=/tmp/runtime QT_PLUGIN_PATH=/tmp/plugins QT_QPA_GENERIC_PLUGINS=velmorenddriver:menu \
   VELMOR_END_DRIVER_LOG=/tmp/menu.log timeout 30 /usr/bin/velmor >"$work/velmor-menu.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "velmor ended with $status while its field menu was read: $(cat "$work/velmor-menu.log")"

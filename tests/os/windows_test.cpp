@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "os/system.h"
 #include "text/number_settings.h"
@@ -130,6 +131,98 @@ TEST(WindowsFiles, PipesEndAndBreak) {
   EXPECT_NE(error, 0);
   EXPECT_FALSE(os::ErrorText(error).empty());
   ::CloseHandle(write);
+}
+
+// A folder of files for the wildcard tests, removed at the end.
+class WildcardFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / (L"velmor-wildcards-" + std::to_wstring(::GetCurrentProcessId()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / L"sub.txt");
+    for (const wchar_t* name : {L"b.txt", L"A.txt", L"\u00e4.txt", L"c.TXT", L"c.txtx", L"noext", L"hidden.txt",
+                                L"x1.dat", L"x22.dat", L"\U0001F600.dat"})
+      std::ofstream(folder_ / name) << "1\n";
+    ::SetFileAttributesW((folder_ / L"hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // The expansion of `pattern` inside the folder, the folder's part taken off again.
+  std::vector<std::string> Expand(const std::string& pattern) const {
+    const std::u8string prefix = (folder_ / L"").u8string();
+    const std::string folder(reinterpret_cast<const char*>(prefix.data()), prefix.size());
+    std::vector<std::string> names = os::ExpandFileOperand(folder + pattern);
+    for (std::string& name : names) {
+      EXPECT_EQ(name.compare(0, folder.size(), folder), 0) << name;
+      name.erase(0, folder.size());
+    }
+    return names;
+  }
+
+  std::filesystem::path folder_;
+};
+
+// Files only (no folder, nothing hidden), by the long name, without regard to case, sorted
+// by name without regard to case; "*.*" also takes names without a dot, and "?" is one
+// character, a surrogate pair too.
+TEST_F(WildcardFolder, ExpandsToTheMatchingFilesSorted) {
+  using Names = std::vector<std::string>;
+  const struct {
+    std::string pattern;
+    Names names;
+  } cases[] = {
+      {"*.txt", {"A.txt", "b.txt", "c.TXT", "\xC3\xA4.txt"}},
+      {"*.TxT", {"A.txt", "b.txt", "c.TXT", "\xC3\xA4.txt"}},
+      {"?.txt*", {"A.txt", "b.txt", "c.TXT", "c.txtx", "\xC3\xA4.txt"}},
+      {"x?.dat", {"x1.dat"}},
+      {"x*.dat", {"x1.dat", "x22.dat"}},
+      {"?.dat", {"\xF0\x9F\x98\x80.dat"}},
+      {"*ext", {"noext"}},
+      {"*.*", {"A.txt", "b.txt", "c.TXT", "c.txtx", "noext", "x1.dat", "x22.dat", "\xC3\xA4.txt",
+               "\xF0\x9F\x98\x80.dat"}},
+      {"*", {"A.txt", "b.txt", "c.TXT", "c.txtx", "noext", "x1.dat", "x22.dat", "\xC3\xA4.txt",
+             "\xF0\x9F\x98\x80.dat"}},
+      // Nothing matches: the operand itself, which opens as a missing file.
+      {"*.none", {"*.none"}},
+      {"sub*", {"sub*"}},
+      // No wildcard, or wildcards only in the folder part: the operand as written.
+      {"b.txt", {"b.txt"}},
+      {"gone.txt", {"gone.txt"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Expand(c.pattern), c.names) << c.pattern;
+
+  // A name with a wildcard that reaches the opening is a missing file, not an invalid name.
+  os::ErrorCode error = 0;
+  EXPECT_EQ(os::OpenForReading(os::ExpandFileOperand("*.none").front(), error), os::kNoFile);
+  EXPECT_EQ(error, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(os::ExpandFileOperand("s*b\\b.txt"), std::vector<std::string>{"s*b\\b.txt"});
+}
+
+// The reasons end German sentences: whatever the user's language, the common ones are
+// German (the system's own text when it speaks German, else ours), never the English text,
+// and a reason the system has no text for is its number.
+TEST(WindowsErrorTexts, CommonReasonsAreGerman) {
+  const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+  for (DWORD error : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_INVALID_NAME,
+                      ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_BROKEN_PIPE, ERROR_NO_DATA,
+                      ERROR_PIPE_NOT_CONNECTED, ERROR_NOT_ENOUGH_MEMORY, ERROR_WRITE_FAULT, ERROR_INVALID_HANDLE,
+                      ERROR_FILENAME_EXCED_RANGE, ERROR_DIRECTORY, ERROR_CANT_ACCESS_FILE}) {
+    const std::string text = os::ErrorText(static_cast<os::ErrorCode>(error));
+    wchar_t* englishText = nullptr;
+    std::string englishUtf8;
+    if (::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, english, reinterpret_cast<LPWSTR>(&englishText), 0, nullptr) > 0) {
+      char narrow[1024] = {};
+      ::WideCharToMultiByte(CP_UTF8, 0, englishText, -1, narrow, sizeof narrow - 1, nullptr, nullptr);
+      englishUtf8 = narrow;
+    }
+    if (englishText) ::LocalFree(englishText);
+    EXPECT_FALSE(text.empty()) << error;
+    EXPECT_EQ(englishUtf8.find(text), std::string::npos) << error << ": " << text << " is the English text";
+    EXPECT_NE(text.back(), '.') << error;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << error;
+  }
+  EXPECT_EQ(os::ErrorText(0x2000ABCD), "Fehler 536914893");
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plants faults in Extended one at a time and shows that the comparisons catch each.
+"""Plants faults in the number code one at a time and shows that the tests catch each.
 
-Every fault is a small edit of the arithmetic, of the kind a careless change would make.
-For each, a scratch copy of the sources gets that one edit, the comparisons are built and
-run there, and the fault counts as caught when at least one of them fails:
+Every fault is a small edit of the arithmetic or the text work, of the kind a careless
+change would make. For each, a scratch copy of the sources gets that one edit, the tests are
+built and run there, and the fault counts as caught when at least one of them fails:
 
   x87      extended_x87_test: every operation against the x87 from random initial flags,
            the integer conversions, the solver's chain step by step
-  core     core_tests (worked examples, the GMP model)
+  core     core_tests (worked examples, exact values)
+  text     text_tests (worked examples, exact values)
+  model    reference_compare_test: production against the GMP model, its edges sought
   fuzz     with --fuzz: extended_x87_seed_replay on the seed corpus of the fuzz target
            (it links every layer, so each fault then rebuilds them all)
 
@@ -88,13 +90,42 @@ FAULTS = [
      "  const int shift = std::countl_zero(value);",
      "  const int shift = std::countl_zero(value) + (value >> 63);",
      "FromUnsigned wrong from 2^63 up"),
+    ("x-minus-x-keeps-sign", "core/extended_inline.h",
+     "  if (subtract & (difference == 0)) return Extended();  // x - x is +0",
+     "  if (subtract & (difference == 0)) return Negate(Extended());",
+     "a sum of opposites (the fast path) gives -0"),
+    ("zero-sum-sign-of-first", "core/extended.cpp",
+     "if (x.kind == ExtendedKind::Zero) return Zero(x.negative && y.negative);",
+     "if (x.kind == ExtendedKind::Zero) return Zero(x.negative);",
+     "the sum of two zeros takes the first one's sign"),
+    ("zero-product-unsigned", "core/extended.cpp",
+     "if (x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero) return Zero(negative);",
+     "if (x.kind == ExtendedKind::Zero || y.kind == ExtendedKind::Zero) return Zero(false);",
+     "a product with a zero factor is +0 whatever the signs"),
+    ("format-fast-scaling-carry", "text/format_float.cpp",
+     "    rounded = kExtendedIntegerBit;\n    ++u;\n",
+     "    rounded = kExtendedIntegerBit;\n",
+     "four decimals: the exact scaling's carry past 64 bits does not raise the exponent"),
+    ("format-exponent-form-carry", "text/format_float.cpp",
+     "        form.count = 1;\n        ++form.exponent;\n",
+     "        form.count = 1;\n",
+     "exponent form: fifteen nines rounded up past the first digit do not raise E"),
+    ("utf8-count-skips-continuation-bytes", "core/utf8.h",
+     "  for (std::size_t i = 0; i < text.size(); ++count) {\n"
+     "    const std::size_t length = detail::ValidSequenceAt(text, i);\n"
+     "    i += length ? length : 1;\n  }",
+     "  for (std::size_t i = 0; i < text.size(); ++i)\n"
+     "    count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;",
+     "characters counted as the bytes that are no continuation byte"),
 ]
 
-TARGETS = ["extended_x87_test", "core_tests"]
+TARGETS = ["extended_x87_test", "core_tests", "text_tests", "reference_compare_test"]
 
 
 def run(command, **kwargs):
-    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kwargs)
+    # A failing test may print the stray bytes it was fed.
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace", **kwargs)
 
 
 def copy_sources(destination):
@@ -102,7 +133,9 @@ def copy_sources(destination):
     for name in filter(None, files):
         target = os.path.join(destination, name)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(os.path.join(ROOT, name), target)
+        # Copied with a new time stamp, so that the build sees every file as changed (a run
+        # stopped midway may have left objects built from a planted fault).
+        shutil.copy(os.path.join(ROOT, name), target)
 
 
 def checks(source, build, pairs, fuzz):
@@ -113,8 +146,10 @@ def checks(source, build, pairs, fuzz):
     failed = sorted({line.split()[3].split(".")[-1] for line in x87.stdout.splitlines()
                      if line.startswith("[  FAILED  ]") and "." in line})
     results["x87"] = (x87.returncode != 0, ",".join(failed))
-    core = run([os.path.join(build, "tests/core/core_tests"), "--gtest_brief=1"])
-    results["core"] = (core.returncode != 0, "")
+    for key, program in (("core", "tests/core/core_tests"), ("text", "tests/text/text_tests"),
+                         ("model", "tests/reference/reference_compare_test")):
+        ran = run([os.path.join(build, program), "--gtest_brief=1"])
+        results[key] = (ran.returncode != 0, "")
     if fuzz:
         replay = run([os.path.join(build, "tests/fuzz/extended_x87_seed_replay"),
                       os.path.join(source, "tests/fuzz/corpus/extended_x87")])
@@ -150,14 +185,15 @@ def main():
     if build_targets().returncode != 0 or any(failed for failed, _ in checks(source, build, options.pairs, options.fuzz).values()):
         sys.exit("plant_faults.py: the comparisons fail without any fault planted")
 
-    print(f"{'fault':32} {'x87':5} {'core':5} {'fuzz':5} {'result':9} x87 tests that failed")
+    columns = ("x87", "core", "text", "model", "fuzz")
+    print(f"{'fault':36} " + " ".join(f"{c:5}" for c in columns) + f" {'result':9} x87 tests that failed")
     uncaught = 0
     for name, path, original, faulty, what in chosen:
         file = os.path.join(source, path)
         with open(file) as f:
             text = f.read()
         if text.count(original) != 1:
-            print(f"{name:32} {'':5} {'':5} {'':5} {'STALE':9} the code it edits has changed ({path})", flush=True)
+            print(f"{name:36} " + " ".join(f"{'':5}" for _ in columns) + f" {'STALE':9} the code it edits has changed ({path})", flush=True)
             uncaught += 1
             continue
         with open(file, "w") as f:
@@ -176,7 +212,7 @@ def main():
         if result != "caught":
             uncaught += 1
         mark = lambda key: ("fails" if marks[key][0] else "-") if key in marks else ""
-        print(f"{name:32} {mark('x87'):5} {mark('core'):5} {mark('fuzz'):5} {result:9} {failed}"
+        print(f"{name:36} " + " ".join(f"{mark(c):5}" for c in columns) + f" {result:9} {failed}"
               f"  [{time.time() - started:.0f} s: {what}]", flush=True)
     build_targets()  # leaves the scratch build as the sources are
     sys.exit(1 if uncaught else 0)

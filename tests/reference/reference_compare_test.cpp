@@ -117,7 +117,7 @@ std::string CompareNarrowing(ExtendedBits x, Tally& tally) {
   std::string production;
   bool failed = false;
   try {
-    ExtendedToReal6(FromBits(x), stored);
+    ExtendedToReal6(Extended(x), stored);
   } catch (const EOverflow&) {
     failed = true;
   }
@@ -161,13 +161,13 @@ TEST_F(ReferenceComparison, Real6WideningAndRoundTrip) {
     Real6 value;
     value.bytes = AnyReal6(r);
     if (r.Percent(3)) value.bytes[0] = 0;
-    const ExtendedBits widened = BitsOf(Real6ToExtended(value));
+    const ExtendedBits widened = (Real6ToExtended(value)).bits();
     const ExtendedBits expected = WidenReal6(value.bytes);
     if (!(widened == expected))
       return "widening " + Real6Hex(value.bytes) + ": model " + Show(expected) +
              ", production " + Show(widened);
     Real6 back;
-    ExtendedToReal6(FromBits(widened), back);
+    ExtendedToReal6(Extended(widened), back);
     const Real6Bytes roundTrip = value.bytes[0] == 0 ? Real6Bytes{} : value.bytes;
     if (back.bytes != roundTrip)
       return "round trip of " + Real6Hex(value.bytes) + " gave " + Real6Hex(back.bytes);
@@ -186,7 +186,7 @@ std::string CompareRead(std::string_view text, char separator, Tally& tally) {
   ExtendedBits value{};
   std::string message;
   try {
-    value = BitsOf(StrToFloat(text));
+    value = (StrToFloat(text)).bits();
   } catch (const EConvertError& e) {
     ok = false;
     message = e.Message();
@@ -263,7 +263,7 @@ std::string CompareFormat(ExtendedBits x, char separator, Tally& tally) {
           : expected.find('E') != std::string::npos ? "exponent-form"
           : expected.front() == '-' && expected.find_first_not_of("-0,.") == std::string::npos ? "signed-zero"
           : "fixed"];
-  const std::string production = FormatFloat(kFourDecimals, FromBits(x));
+  const std::string production = FormatFloat(kFourDecimals, Extended(x));
   if (production == expected) return {};
   return "FormatFloat(" + Show(x) + "): model " + Printable(expected) + ", production " +
          Printable(production);
@@ -317,15 +317,82 @@ TEST_F(ReferenceComparison, FormatFloatNearFourDecimalHalfwayPoints) {
   });
 }
 
+// Every biased exponent of the format, each with its smallest, its largest and a middle
+// significand, both signs: the scaling to 18 digits stays inside the normal range and
+// agrees with the model across the whole range, the fixed and the exponent form alike.
+TEST_F(ReferenceComparison, FormatFloatOnEveryExponent) {
+  Tally tally;
+  int disagreements = 0;
+  for (int exponent = 1; exponent < kExtendedMaxBiasedExponent && disagreements < 10; ++exponent) {
+    for (std::uint64_t significand : {0x8000000000000000u, 0xFFFFFFFFFFFFFFFFu, 0xB504F333F9DE6484u}) {
+      for (std::uint16_t sign : {0, 0x8000}) {
+        const ExtendedBits x{significand, static_cast<std::uint16_t>(sign | exponent)};
+        const std::string difference = CompareFormat(x, ',', tally);
+        if (!difference.empty() && ++disagreements <= 10) ADD_FAILURE() << difference;
+      }
+    }
+  }
+}
+
+// Where the one multiplication by an exact power of ten (10^0 to 10^27) rounds up past 64
+// bits: for each power, the smallest significands whose product with the power's carries,
+// in both binades the product can fall in, at every exponent that takes that power.
+// 4031a3d70a3d70a3d70a (1441151880758558,72) is one of them.
+TEST_F(ReferenceComparison, FormatFloatWhereTheExactScalingCarries) {
+  Tally tally;
+  int disagreements = 0;
+  for (int scale = 0; scale <= 27; ++scale) {
+    const UInt128 power = NearestPowerOfTen(scale).significand;
+    // The product rounds to 2^64 (times a power of two) from (2^64 - 1/2) * 2^64 on, or from
+    // half that when it lies a binade lower.
+    for (UInt128 carriesFrom : {~UInt128{0} - (UInt128{1} << 63) + 1, (~UInt128{0} >> 1) - (UInt128{1} << 62) + 1}) {
+      const UInt128 smallest = (carriesFrom + power - 1) / power;
+      for (UInt128 m = smallest; m < smallest + 3; ++m) {
+        if (m >> 64 || !(m >> 63)) continue;
+        // The exponents whose four-decimal form scales by 10^scale: about 10^(18 - scale).
+        const int center = kExtendedBias + static_cast<int>((18 - scale) * 3.3219280948873623);
+        for (int exponent = center - 8; exponent <= center + 8; ++exponent) {
+          const ExtendedBits x{static_cast<std::uint64_t>(m), static_cast<std::uint16_t>(exponent)};
+          const std::string difference = CompareFormat(x, ',', tally);
+          if (!difference.empty() && ++disagreements <= 10) ADD_FAILURE() << difference;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tally["fixed"], 0);
+}
+
+// Next to every power of ten, 10^-4951 to 10^4932: the Extended nearest to it, its
+// neighbours a few units away, and values up to 4096 units below, whose 18 digits begin
+// with fifteen nines: from 10^18 on the 15-digit exponent form rounds them up past the first
+// digit (4044d8d726b7177a6796 gives "1E21"). Where the exponent estimate was one short, the
+// scaled neighbours round up to 10^19 itself.
+TEST_F(ReferenceComparison, FormatFloatNextToEveryPowerOfTen) {
+  Tally tally;
+  int disagreements = 0;
+  for (int k = -4951; k <= 4932 && disagreements < 10; ++k) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    const ExtendedBits nearest = NearestExtended(k >= 0 ? mpq_class(power) : mpq_class(mpz_class(1), power));
+    for (long units : {-4096L, -1024L, -64L, -3L, -2L, -1L, 0L, 1L, 2L, 3L}) {
+      const ExtendedBits x = StepUnits(nearest, units);
+      if (x.biasedExponent() == 0 || x.biasedExponent() >= kExtendedMaxBiasedExponent) continue;
+      const std::string difference = CompareFormat(x, ',', tally);
+      if (!difference.empty() && ++disagreements <= 10) ADD_FAILURE() << difference;
+    }
+  }
+  EXPECT_GT(tally["exponent-form"], 0);
+}
+
 // ---- Scaling and its factors ----
 
 TEST_F(ReferenceComparison, PowersOfTenAreTheNearestExtended) {
   for (int i = 0; i < 32; ++i)
-    EXPECT_EQ(Hex(BitsOf(kPowersOfTenSmall[i])), Hex(NearestPowerOfTen(i))) << "10^" << i;
+    EXPECT_EQ(Hex(kPowersOfTenSmall[i].bits()), Hex(NearestPowerOfTen(i))) << "10^" << i;
   for (int i = 1; i < 16; ++i)
-    EXPECT_EQ(Hex(BitsOf(kPowersOfTen32[i])), Hex(NearestPowerOfTen(32 * i))) << "10^" << 32 * i;
+    EXPECT_EQ(Hex(kPowersOfTen32[i].bits()), Hex(NearestPowerOfTen(32 * i))) << "10^" << 32 * i;
   for (int i = 1; i < 10; ++i)
-    EXPECT_EQ(Hex(BitsOf(kPowersOfTen512[i])), Hex(NearestPowerOfTen(512 * i))) << "10^" << 512 * i;
+    EXPECT_EQ(Hex(kPowersOfTen512[i].bits()), Hex(NearestPowerOfTen(512 * i))) << "10^" << 512 * i;
 }
 
 TEST_F(ReferenceComparison, ScaleByPowerOfTen) {
@@ -336,7 +403,7 @@ TEST_F(ReferenceComparison, ScaleByPowerOfTen) {
     Flags flags;
     const ExtendedBits expected = ScaleByPowerOfTen(m, n, flags);
     ExtendedStatus status;
-    const ExtendedBits production = BitsOf(velmor::ScaleByPowerOfTen(FromBits(m), n, status));
+    const ExtendedBits production = (velmor::ScaleByPowerOfTen(Extended(m), n, status)).bits();
     if (production == expected) return {};
     return "ScaleByPowerOfTen(" + Show(m) + ", " + std::to_string(n) + "): model " +
            Show(expected) + ", production " + Show(production);

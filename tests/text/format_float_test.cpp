@@ -78,6 +78,22 @@ TEST_F(FormatFloatTest, Table) {
   for (const auto& c : cases) EXPECT_EQ(Show(c.value), c.text);
 }
 
+// Two carries that must raise the exponent, one in each form: the one multiplication by an
+// exact power of ten rounding up past 64 bits, and the 15-digit exponent form rounding
+// fifteen nines up past the first digit. tests/reference seeks every such edge against the
+// model; these two stand for them where there is no model.
+TEST_F(FormatFloatTest, CarriesRaiseTheExponent) {
+  const struct {
+    ExtendedBits value;
+    const char* text;
+  } cases[] = {
+      {{0xA3D70A3D70A3D70Au, 0x4031}, "1441151880758558,7200"},
+      {{0xD8D726B7177A6796u, 0x4044}, "1E21"},
+      {{0xD8D726B7177A6796u, 0xC044}, "-1E21"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Extended(c.value)), c.text) << ::testing::PrintToString(Extended(c.value));
+}
+
 TEST_F(FormatFloatTest, PointAsSeparator) {
   separator_ = '.';
   EXPECT_EQ(Show(Nearest(Rational(2, 3))), "0.6667");
@@ -88,9 +104,9 @@ TEST_F(FormatFloatTest, PatternsTheProcessorRefusesShowAsNaN) {
   const ExtendedBits unnormal{0x4000000000000000u, 0x3FFF};
   const ExtendedBits pseudoInfinity{0, 0x7FFF};
   const ExtendedBits pseudoDenormal{0x8000000000000001u, 0x0000};
-  EXPECT_EQ(Show(FromBits(unnormal)), "NAN");
-  EXPECT_EQ(Show(FromBits(pseudoInfinity)), "NAN");
-  EXPECT_EQ(Show(FromBits(pseudoDenormal)), "0,0000");
+  EXPECT_EQ(Show(Extended(unnormal)), "NAN");
+  EXPECT_EQ(Show(Extended(pseudoInfinity)), "NAN");
+  EXPECT_EQ(Show(Extended(pseudoDenormal)), "0,0000");
 }
 
 TEST_F(FormatFloatTest, OtherPicturesAreRefused) {

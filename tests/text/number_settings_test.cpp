@@ -39,7 +39,7 @@ TEST_F(NumberSettingsTest, CommaForGermanAndReadAgainOnRequest) {
   std::filesystem::create_directories(dir);
   const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8"))
-    GTEST_SKIP() << "localedef cannot build de_DE (package locales missing)";
+    FAIL() << "localedef cannot build de_DE (scripts/install-deps installs the package locales)";
   setenv("LOCPATH", dir.c_str(), 1);
   EXPECT_EQ(ReadWith("de_DE.UTF-8"), ',');
   EXPECT_EQ(ReadWith("C"), '.');  // a second reading follows the change

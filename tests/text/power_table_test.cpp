@@ -31,7 +31,7 @@ TEST(PowersOfTen, EveryEntryIsTheExtendedNearestToTheExactPower) {
   for (const auto& t : tables) {
     for (int i = 0; i < t.count; ++i) {
       const ExtendedBits expected = Nearest(Pow10(i * t.step)).bits();
-      EXPECT_EQ(Describe(BitsOf(t.table[i])), Describe(expected)) << "10^" << i * t.step;
+      EXPECT_EQ(Describe(t.table[i].bits()), Describe(expected)) << "10^" << i * t.step;
     }
   }
 }

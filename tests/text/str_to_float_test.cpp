@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,33 +119,17 @@ TEST_F(StrToFloatTest, ManyDigitsRoundAtEveryStep) {
 }
 
 // Once the accumulated mantissa overflows, the failure is certain: the digits after it are
-// only checked, not computed. A text of 4 million 1s then costs about what 4 million 0s cost
-// (which never leave the integer stretch); computing every digit costs about sixteen times
-// more. The bound leaves room for a loaded machine and an emulator, where the check alone
-// has been seen at four times the zeros' cost.
-TEST_F(StrToFloatTest, DigitsAfterACertainOverflowCostNoArithmetic) {
-  const std::string ones(4000000, '1'), zeros(4000000, '0');
-  EXPECT_EQ(FailureOf(ones), "Format-Ergebnis länger als 4096 Zeichen");
-  EXPECT_EQ(StrToFloat(zeros, ','), Extended());
-  // The overflow is found where it happens: 4934 ones overflow (1.1 * 10^4933), 4933 do not.
+// only checked, not computed (bench/str_to_float_bench.cpp holds the cost of 4 million 1s
+// against 4 million 0s). The overflow is found where it happens: 4934 ones overflow
+// (1.1 * 10^4933), 4933 do not.
+TEST_F(StrToFloatTest, DigitsAfterACertainOverflowAreOnlyChecked) {
+  EXPECT_EQ(FailureOf(std::string(4000000, '1')), "Format-Ergebnis länger als 4096 Zeichen");
+  EXPECT_EQ(FailureOf(std::string(4000, '1') + std::string(4000, '2')), "Format-Ergebnis länger als 4096 Zeichen");
+  EXPECT_EQ(StrToFloat(std::string(4000000, '0'), ','), Extended());
   EXPECT_NE(FailureOf(std::string(4934, '1')), "");
   EXPECT_EQ(FailureOf(std::string(4933, '1')), "");
-  const auto fastest = [](const std::string& text) {
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < 5; ++run) {
-      const auto start = std::chrono::steady_clock::now();
-      try {
-        StrToFloat(text, ',');
-      } catch (const EConvertError&) {
-      }
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-    }
-    return best;
-  };
-  const auto onesTime = fastest(ones), zerosTime = fastest(zeros);
-  EXPECT_LT(onesTime, 8 * zerosTime + std::chrono::milliseconds(2))
-      << std::chrono::duration<double, std::milli>(onesTime).count() << " ms against "
-      << std::chrono::duration<double, std::milli>(zerosTime).count() << " ms";
+  // Past the overflow the syntax still decides: a stray letter there fails too.
+  EXPECT_NE(FailureOf(std::string(4934, '1') + "x"), "");
 }
 
 TEST_F(StrToFloatTest, ScalesByThreeFactorsInTurn) {
@@ -156,16 +139,6 @@ TEST_F(StrToFloatTest, ScalesByThreeFactorsInTurn) {
   EXPECT_EQ(StrToFloatBits("3E4000", ','),
             Multiplied(Multiplied(Multiplied(Integer("3"), PowerOfTen(0)), PowerOfTen(416)), PowerOfTen(3584)));
   EXPECT_EQ(StrToFloatBits("7E-37", ','), Divided(Divided(Integer("7"), PowerOfTen(5)), PowerOfTen(32)));
-}
-
-TEST_F(StrToFloatTest, MessageFitsAt4061CharactersAndNotAt4062) {
-  const std::string fits(4061, 'x');
-  EXPECT_EQ(FailureOf(fits), "'" + fits + "' ist kein gültiger Fließkommawert");
-  EXPECT_EQ(FailureOf(std::string(4062, 'x')), "Format-Ergebnis länger als 4096 Zeichen");
-  std::string umlauts;
-  for (int i = 0; i < 4061; ++i) umlauts += "ö";
-  EXPECT_EQ(FailureOf(umlauts), "'" + umlauts + "' ist kein gültiger Fließkommawert");
-  EXPECT_EQ(FailureOf(umlauts + "ö"), "Format-Ergebnis länger als 4096 Zeichen");
 }
 
 // The reporting form is the same conversion: the same value, or false exactly where the

@@ -41,6 +41,11 @@ TEST(CliArguments, AcceptedCommandLines) {
       // After "--" everything is a file, even what looks like an option.
       {{"format", "--", "--help", "-x", "--", "-"}, Subcommand::Format, std::nullopt,
        RootFormula::Sound, false, Files{"--help", "-x", "--", "-"}},
+      // After "--", "/?" is a file's name (on POSIX systems "?" in the root folder), and
+      // only the whole argument "/?" asks for help.
+      {{"read", "--", "/?", "/??", "?"}, Subcommand::Read, std::nullopt, RootFormula::Sound, false,
+       Files{"/?", "/??", "?"}},
+      {{"read", "/??", "?/"}, Subcommand::Read, std::nullopt, RootFormula::Sound, false, Files{"/??", "?/"}},
       {{"solve", "--separator", ",", "--", "--values"}, Subcommand::Solve, ',', RootFormula::Sound,
        false, Files{"--values"}},
       // GNU forms: the value after "=", and long options shortened while unambiguous.
@@ -73,6 +78,9 @@ TEST(CliArguments, HelpAndVersion) {
       {{"--help", "--bogus"}, Request::Help},
       {{"solve", "--help"}, Request::Help},
       {{"read", "file", "-h"}, Request::Help},
+      {{"/?"}, Request::Help},  // as Windows programs take it
+      {{"solve", "a.txt", "/?"}, Request::Help},
+      {{"/?", "--bogus"}, Request::Help},
       {{"--version"}, Request::Version},
       {{"format", "--version"}, Request::Version},
       {{"--he"}, Request::Help},

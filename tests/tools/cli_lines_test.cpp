@@ -229,7 +229,7 @@ TEST_F(CliLinesTest, HexTextCarriesEveryBit) {
     bits.significand = rng() | std::uint64_t{1} << 63;
     bits.signExponent = static_cast<std::uint16_t>(rng() % 0x10000);
     if (bits.biasedExponent() == 0x7FFF) continue;
-    const Extended value = FromBits(bits);
+    const Extended value = Extended(bits);
     std::string hex;
     AppendExtendedHex(value, hex);
     std::string shown;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "os/system.h"
+#include "tests/support/stream_lines.h"
 #include "tests/support/temp_file.h"
 
 namespace velmor::cli {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "core/exceptions.h"
 #include "text/number_settings.h"
@@ -33,6 +34,38 @@ class ApplicationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Qt's options that would place, size or mirror the window are dropped with their values;
+  // every other argument stays, in its order.
+  void windowOptionsAreDropped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << QStringList{"velmor"} << QStringList{"velmor"};
+    QTest::newRow("geometry") << QStringList{"velmor", "-qwindowgeometry", "600x400+50+60"} << QStringList{"velmor"};
+    QTest::newRow("two dashes, among others")
+        << QStringList{"velmor", "-style", "Fusion", "--qwindowgeometry", "1x1", "-reverse", "x"}
+        << QStringList{"velmor", "-style", "Fusion", "x"};
+    QTest::newRow("X11 name") << QStringList{"velmor", "-geometry", "+0+0", "--reverse"} << QStringList{"velmor"};
+    QTest::newRow("value missing") << QStringList{"velmor", "-platform", "xcb", "-qwindowgeometry"}
+                                   << QStringList{"velmor", "-platform", "xcb"};
+    QTest::newRow("a value that looks like one") << QStringList{"velmor", "-qwindowgeometry", "-reverse", "-reverse"}
+                                                 << QStringList{"velmor"};
+  }
+  void windowOptionsAreDropped() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    std::vector<QByteArray> storage;
+    for (const QString& argument : arguments) storage.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(arguments.size());
+    DropWindowOptions(argc, argv.data());
+    QStringList left;
+    for (int i = 0; i < argc; ++i) left << QString::fromUtf8(argv[static_cast<std::size_t>(i)]);
+    QCOMPARE(left, kept);
+    QCOMPARE(argv[static_cast<std::size_t>(argc)], nullptr);
+  }
+
   void titleFromTheExecutablesPath_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <random>
 #include <functional>
 
 #include "text/number_settings.h"
@@ -60,7 +61,8 @@ class EditingTest : public QObject {
     DecimalSeparator = '.';
   }
 
-  // The standard entries of a field's menu (Qt's captions, no translation is loaded).
+  // The standard entries of a field's menu (Qt's captions, in its German translation, which
+  // the application object loads whatever the locale).
   void contextMenuActsOnTheUsersSelection_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -68,10 +70,10 @@ class EditingTest : public QObject {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Delete on a part") << "12345" << 3 << 2 << "" << "Delete" << "123";
-    QTest::newRow("Paste at the caret") << "99" << 2 << 0 << "45" << "Paste" << "9945";
-    QTest::newRow("Paste over a part") << "1234" << 1 << 2 << "0" << "Paste" << "104";
-    QTest::newRow("Cut a part") << "1,5" << 1 << 2 << "" << "Cut" << "1";
+    QTest::newRow("Delete on a part") << "12345" << 3 << 2 << "" << "Löschen" << "123";
+    QTest::newRow("Paste at the caret") << "99" << 2 << 0 << "45" << "Einfügen" << "9945";
+    QTest::newRow("Paste over a part") << "1234" << 1 << 2 << "0" << "Einfügen" << "104";
+    QTest::newRow("Cut a part") << "1,5" << 1 << 2 << "" << "Ausschneiden" << "1";
   }
   void contextMenuActsOnTheUsersSelection() {
     QFETCH(QString, text);
@@ -92,6 +94,53 @@ class EditingTest : public QObject {
     QVERIFY(WithContextMenu(form->Edit2, Inside(form->Edit2), [&](QMenu* menu) { Choose(menu, entry); }));
     QCOMPARE(form->Edit2->text(), expected);
     QCOMPARE(form->focusWidget(), form->Edit2);
+  }
+
+  // However keys, undo and redo and the commands' emptying of the field follow one another,
+  // the caret stays inside the text, and a character typed lands at the caret. (Qt's own redo
+  // can put the caret past the end; the next character typed was then preceded by a blank.)
+  // A fixed pseudo-random walk over those steps, the same on every run.
+  void caretStaysInsideTheTextAfterRedo() {
+    std::mt19937 walk(20260102);
+    TEdit* field = form->Edit2;
+    field->setFocus(Qt::MouseFocusReason);
+    QString steps;
+    for (int step = 0; step < 4000; ++step) {
+      switch (walk() % 10) {
+        case 0:
+        case 1: {
+          const char digit = static_cast<char>('0' + walk() % 3);
+          const QString before = field->text();
+          const int at = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+          const int cut = static_cast<int>(field->selectedText().size());
+          QTest::keyClick(field, digit);
+          steps += QLatin1Char(digit);
+          const QString expected = QString(before).replace(at, cut, QString(QLatin1Char(digit)));
+          QVERIFY2(field->text() == expected,
+                   qPrintable(QStringLiteral("'%1' typed into '%2' at %3 gave '%4' after ...%5")
+                                  .arg(QLatin1Char(digit)).arg(before).arg(at).arg(field->text(), steps.right(120))));
+          break;
+        }
+        case 2: QTest::keyClick(field, Qt::Key_Backspace); steps += "<BS>"; break;
+        case 3: QTest::keyClick(field, Qt::Key_Delete); steps += "<Del>"; break;
+        case 4: QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier); steps += "<S-Left>"; break;
+        case 5: QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); steps += "<C-Z>"; break;
+        case 6: QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); steps += "<C-S-Z>"; break;
+        case 7: QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); steps += "<C-A>"; break;
+        case 8: QTest::keyClick(field, Qt::Key_Home); steps += "<Home>"; break;
+        case 9: field->SetText(""); steps += "<emptied>"; break;
+      }
+      QVERIFY2(field->cursorPosition() >= 0 && field->cursorPosition() <= field->text().size(),
+               qPrintable(QStringLiteral("caret %1 in '%2' after ...%3")
+                              .arg(field->cursorPosition())
+                              .arg(field->text(), steps.right(120))));
+      QVERIFY2(!field->hasSelectedText() ||
+                   (field->selectionStart() >= 0 && field->selectionEnd() <= field->text().size()),
+               qPrintable(QStringLiteral("selection %1..%2 in '%3' after ...%4")
+                              .arg(field->selectionStart())
+                              .arg(field->selectionEnd())
+                              .arg(field->text(), steps.right(120))));
+    }
   }
 
   void escapeFromTheMenuKeepsTheCaret() {
@@ -219,7 +268,7 @@ class EditingTest : public QObject {
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6), [](QMenu* menu) {
       // Nothing selected yet: nothing to copy.
       QVERIFY(!Entry(menu, QStringLiteral("Kopieren"))->isEnabled());
-      Choose(menu, QStringLiteral("Alles markieren"));
+      Choose(menu, QStringLiteral("Alles auswählen"));
     }));
     QCOMPARE(form->Label15->selectedText(), ToQString(command_texts::kTwoRoots));
     QVERIFY(WithContextMenu(form->Label15, QPoint(2, 6),

@@ -179,13 +179,14 @@ class Form1LayoutTest : public QObject {
     // The buttons keep Qt's default: their text is their name.
     QVERIFY(form->Button1->accessibleName().isEmpty());
 
-    // The window is a frame named by its title, with the 21 controls directly under it, and
-    // a scroll bar where one is shown.
+    // The window is a frame named by its title, with the 21 controls directly under it, a
+    // scroll bar where one is shown, and last the notice that announces the results.
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form);
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), ToQString(window_texts::kTitle));
     const int bars = int(form->horizontalScrollBar()->isVisible()) + int(form->verticalScrollBar()->isVisible());
-    QCOMPARE(frame->childCount(), 21 + bars);
+    QCOMPARE(frame->childCount(), 21 + bars + 1);
+    QCOMPARE(frame->child(frame->childCount() - 1)->role(), QAccessible::Notification);
     QList<QObject*> children;
     for (int i = 0; i < frame->childCount(); ++i) {
       children << frame->child(i)->object();

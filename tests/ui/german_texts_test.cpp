@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Under German settings every text a user meets is German, Qt's own included: the menus of
-// the fields, of the result texts and of the scroll bars, with the key names in them.
+// Every text a user meets is German, Qt's own included, under German settings and under any
+// other (the test runs under both): the menus of the fields, of the result texts and of the
+// scroll bars, with the key names in them, and one word for each command in all of them.
 #include <QScrollBar>
 #include <QTest>
 
@@ -77,7 +78,7 @@ class GermanTextsTest : public QObject {
     QTest::newRow("field") << "Edit2" << QStringList{
         "&Rückgängig\tStrg+Z", "Wieder&herstellen\t" + RedoKeys(), "&Ausschneiden\tStrg+X",
         "&Kopieren\tStrg+C", "Einf&ügen\tStrg+V", "Löschen", "Alles auswählen\tStrg+A"};
-    QTest::newRow("result text") << "Label13" << QStringList{"&Kopieren\tStrg+C", "Alles &markieren"};
+    QTest::newRow("result text") << "Label13" << QStringList{"&Kopieren\tStrg+C", "Alles &auswählen"};
     QTest::newRow("scroll bar") << "scroll bar" << QStringList{
         "Hierher scrollen", "Linker Rand", "Rechter Rand", "Eine Seite nach links",
         "Eine Seite nach rechts", "Nach links scrollen", "Nach rechts scrollen"};
@@ -111,19 +112,25 @@ class GermanTextsTest : public QObject {
     }
   }
 
-  // Under another language Qt's texts follow that language as far as Qt translates them.
-  void qtsTextsFollowOtherLanguages() {
-    QTranslator* french = InstallQtTranslation(QLocale(QLocale::French, QLocale::France));
-    QVERIFY(french);
-    QCoreApplication::removeTranslator(Application->QtTranslation());
-    const QStringList captions = MenuCaptions(form->Edit1, QPoint(4, form->Edit1->height() / 2));
-    QCoreApplication::removeTranslator(french);
-    QCoreApplication::installTranslator(Application->QtTranslation());
-    delete french;
-    QVERIFY2(captions.contains(QStringLiteral("Co&ller\tCtrl+V")) || captions.join(' ').contains(QStringLiteral("Coller")),
-             qPrintable(captions.join(QStringLiteral(" | "))));
-    // The window's own texts stay German.
-    QCOMPARE(form->Button2->text(), ToQString(window_texts::kNewCalculation));
+  // A command that two menus offer has the same name in both, access key marks aside: the
+  // field's menu (Qt's) and the result text's (the program's).
+  void oneNamePerCommandInEveryMenu() {
+    form->Label13->SetCaption("2,0000");
+    auto names = [](const QStringList& captions) {
+      QStringList plain;
+      for (const QString& caption : captions) plain << caption.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+      return plain;
+    };
+    const QStringList field = names(MenuCaptions(form->Edit1, QPoint(4, form->Edit1->height() / 2)));
+    const QStringList result = names(MenuCaptions(form->Label13, QPoint(2, 6)));
+    QVERIFY2(!result.isEmpty(), "no result menu");
+    for (const QString& command : result) QVERIFY2(field.contains(command), qPrintable(command + " / " + field.join(" | ")));
+  }
+
+  // The German shortcut names come from Qt's translation, not from the user's settings.
+  void keyNamesAreGerman() {
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toString(QKeySequence::NativeText),
+             QStringLiteral("Strg+Umschalt+Z"));
   }
 };
 

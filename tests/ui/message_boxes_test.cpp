@@ -13,6 +13,7 @@
 #include "core/exceptions.h"
 #include "core/texts.h"
 #include "ui/qt/error_box.h"
+#include "os/system.h"
 #include "ui/last_resort.h"
 #include "ui/qt/last_resort_box.h"
 #include "ui/qt/qt_platform.h"
@@ -61,7 +62,8 @@ class MessageBoxesTest : public QObject {
       QCOMPARE(QApplication::focusWidget(), form.OK);
       test::ClickOk(box);
     });
-    QCOMPARE(form.ShowModal(), int(TMessageForm::mrOk));
+    form.ShowModal();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(answerer.seen.size(), 1);
   }
 
@@ -105,15 +107,16 @@ class MessageBoxesTest : public QObject {
       stayedOpen = box->isVisible();
       if (stayedOpen) box->close();
     });
-    const int result = form.ShowModal();
+    form.ShowModal();
     QCOMPARE(stayedOpen, !closes);
-    QCOMPARE(result, closes ? int(TMessageForm::mrOk) : int(TMessageForm::mrCancel));
+    QCOMPARE(form.result(), closes ? int(QDialog::Accepted) : int(QDialog::Rejected));
   }
 
   void closeButtonGivesCancel() {
     TMessageForm form(QStringLiteral("Hinweis"));
     ModalBoxAnswerer answerer([](QWidget* box) { box->close(); });
-    QCOMPARE(form.ShowModal(), int(TMessageForm::mrCancel));
+    form.ShowModal();
+    QCOMPARE(form.result(), int(QDialog::Rejected));
   }
 
   void showMessageReturnsAfterTheBoxAndDisablesTheWindows() {
@@ -302,8 +305,8 @@ class MessageBoxesTest : public QObject {
   }
 
   void lastResortLocatesTheRaisingModule() {
-    const CodeLocation inQt = LocateCodeAddress(reinterpret_cast<const void*>(&qVersion));
-    QVERIFY2(QString::fromStdString(inQt.moduleFileName).startsWith("libQt6Core.so"), inQt.moduleFileName.c_str());
+    const os::CodeModule inQt = os::ModuleOfAddress(reinterpret_cast<const void*>(&qVersion));
+    QVERIFY2(QString::fromStdString(inQt.fileName).startsWith("libQt6Core.so"), inQt.fileName.c_str());
     try {
       throw EOverflow();
     } catch (...) {

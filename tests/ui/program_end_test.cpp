@@ -75,13 +75,21 @@ class ProgramEndTest : public QObject {
     QCOMPARE(log.readAll(), QByteArray("hidden\ndestroyed\n"));
   }
 
-  // Under German settings the field's menu, Qt's own, is German, key names included.
+  // Under German settings and under any other, the field's menu, Qt's own, is German, key
+  // names included.
+  void fieldMenuIsGerman_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8";
+    QTest::newRow("C.UTF-8") << "C.UTF-8";
+    QTest::newRow("en_US.UTF-8") << "en_US.UTF-8";
+  }
   void fieldMenuIsGerman() {
+    QFETCH(QString, lang);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LC_ALL");
     env.remove("LANGUAGE");
-    env.insert("LANG", "de_DE.UTF-8");
+    env.insert("LANG", lang);
     Start(program, "menu", env);
     // (The virtual screen warns that it cannot grab the keyboard for the menu.)
     QVERIFY(program.waitForFinished(20000));

@@ -72,7 +72,6 @@ TEST_F(Form1LogicTest, BuildsEveryRowOfTheTableInItsOrderAsAControlOfItsKind) {
     auto* made = dynamic_cast<FakeControl*>(form.controls[i].get());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->planned.row, &row);
-    EXPECT_EQ(logic.ControlAt(i), form.controls[i].get()) << row.name;
     switch (row.kind) {
       case ControlKind::Label:
         EXPECT_NE(dynamic_cast<FakeLabel*>(made), nullptr) << row.name;

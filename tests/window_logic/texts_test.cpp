@@ -1,42 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of every text the user reads: complete, well-formed, and the texts of the window,
-// its boxes and its commands exactly as the program has always shown them. This is the one
-// place in the tests where those texts are written out; every other test reads the table.
+// The table of every text the user reads: well-formed, and the texts of the window, its boxes
+// and its commands byte for byte as the program has always shown them. The table is complete
+// by construction: core/texts.h makes each constant and its row from one list.
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <regex>
-#include <set>
-#include <sstream>
 
 #include "core/texts.h"
 #include "core/utf8.h"
 
 namespace velmor {
 namespace {
-
-// Every text the header declares, by "namespace::kName", read from its source.
-std::set<std::string> DeclaredTexts() {
-  std::ifstream header(VELMOR_TEXTS_HEADER);
-  EXPECT_TRUE(header) << VELMOR_TEXTS_HEADER;
-  const std::regex opening(R"(^namespace velmor::([\w:]+) \{)");
-  const std::regex text(R"(^inline constexpr std::string_view (k\w+))");
-  std::set<std::string> names;
-  std::string space;
-  std::smatch match;
-  for (std::string line; std::getline(header, line);) {
-    if (std::regex_search(line, match, opening)) space = match[1];
-    if (std::regex_search(line, match, text)) names.insert(space + "::" + std::string(match[1]));
-  }
-  return names;
-}
-
-TEST(Texts, TheTableHoldsEveryTextOfTheHeaderOnce) {
-  std::set<std::string> inTable;
-  for (const texts::NamedText& row : texts::kAll) EXPECT_TRUE(inTable.insert(std::string(row.name)).second) << row.name;
-  EXPECT_EQ(inTable, DeclaredTexts());
-}
 
 TEST(Texts, AreWellFormedUtf8WithoutStrayAccessKeys) {
   for (const texts::NamedText& row : texts::kAll) {

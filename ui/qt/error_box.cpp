@@ -16,6 +16,7 @@
 #include "core/texts.h"
 #include "ui/error_box_layout.h"
 #include "ui/qt/fixed_dialog_frame.h"
+#include "ui/qt/form_accessible.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/t_message_form.h"
 
@@ -30,7 +31,7 @@ const QString kErrorIconName = ToQString(box_texts::kErrorIconName);
 // message boxes; a plain dialog would be read out as an ordinary window.
 QAccessibleInterface* AlertForErrorBox(const QString& className, QObject* object) {
   if (className == QLatin1String(TErrorBox::staticMetaObject.className()) && object->isWidgetType())
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return NewBoxAccessible(static_cast<QWidget*>(object), QAccessible::AlertMessage);
   return nullptr;
 }
 
@@ -137,7 +138,7 @@ void ShowErrorBox(const QString& caption, const QString& text) {
   // On the heap: its owner destroys it should the program end while it is up.
   QPointer<TErrorBox> box = new TErrorBox(caption, text, available, FrameOfDialog(), BoxOwner());
   box->setWindowModality(Qt::ApplicationModal);
-  box->exec();
+  RunModalBox(box);
   delete box;
 }
 

@@ -6,8 +6,10 @@
 #include <QLibraryInfo>
 #include <QWidget>
 #include <new>
+#include <string_view>
 
 #include "core/exceptions.h"
+#include "core/release.h"
 #include "text/number_settings.h"
 #include "ui/application_title.h"
 #include "ui/failure_display.h"
@@ -45,17 +47,38 @@ QTranslator* InstallQtTranslation(const QLocale& locale) {
   return nullptr;
 }
 
+int& DropWindowOptions(int& argc, char** argv) {
+  auto named = [](const char* argument, std::string_view option) {
+    std::string_view text(argument);
+    if (text.starts_with("--")) text.remove_prefix(1);
+    return text == option;
+  };
+  int kept = argc > 0 ? 1 : 0;  // the program's own name stays
+  for (int i = kept; i < argc; ++i) {
+    if (named(argv[i], "-qwindowgeometry") || named(argv[i], "-geometry")) {
+      ++i;  // and its value
+      continue;
+    }
+    if (named(argv[i], "-reverse")) continue;
+    argv[kept++] = argv[i];
+  }
+  if (kept < argc) argv[kept] = nullptr;
+  argc = kept;
+  return argc;
+}
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(RunningProgramTitle(argc > 0 ? argv[0] : nullptr)) {
+    : QApplication(DropWindowOptions(argc, argv), argv), title_(RunningProgramTitle(argc > 0 ? argv[0] : nullptr)) {
   // The title is the program's name outside its window (task switcher, WM_CLASS). No display
   // name is set: Qt would append it to the main window's title bar.
   setApplicationName(title_);
-  setApplicationVersion(QStringLiteral(VELMOR_VERSION));
+  setApplicationVersion(QString::fromUtf8(release::kVersion.data(), static_cast<qsizetype>(release::kVersion.size())));
   // Closing the main form ends the loop through Terminate, whatever other windows exist.
   setQuitOnLastWindowClosed(false);
   // Every text of Qt's that a user can meet (the fields' menu, the scroll bars' menu, the
-  // names of keys such as "Strg+C") in the user's language.
-  qtTranslation_ = InstallQtTranslation(QLocale::system());
+  // names of keys such as "Strg+C") is German, as the program's own texts are, whatever the
+  // user's language. Numbers do not follow from this: the decimal symbol is the user's.
+  qtTranslation_ = InstallQtTranslation(QLocale(QLocale::German, QLocale::Germany));
 }
 
 TApplication::~TApplication() {
@@ -70,7 +93,15 @@ void TApplication::AdoptForm(QWidget* form) {
 }
 
 void TApplication::Run() {
-  if (mainForm_) mainForm_->show();
+  if (mainForm_) {
+    mainForm_->show();
+    // Shown, the window is activated, which puts the focus into its first field. A window
+    // manager would do it on its own; without one (a kiosk, a bare X session) nothing would,
+    // and keys typed with the pointer outside the window would go nowhere. Qt asks the window
+    // manager where there is one, and sets the input focus itself once the window is mapped
+    // where there is none. This happens once: later the user decides which window is active.
+    mainForm_->activateWindow();
+  }
   exec();
 }
 

@@ -25,8 +25,14 @@ QString RunningProgramTitle(const char* argv0);
 
 // Installs Qt's own translation for `locale` (its menus, shortcut names and dialogs) from the
 // place Qt's library info names; returns it, or nullptr when Qt has none for that language.
-// The program's own texts are German whatever the language.
+// The application object installs the German one, whatever the user's language.
 QTranslator* InstallQtTranslation(const QLocale& locale);
+
+// Removes from the arguments Qt's options that would place, size or mirror the window:
+// -qwindowgeometry (and -geometry, its name on X11) with its value, and -reverse, each also
+// with two dashes. The window's place, size and layout are its own; under a window manager
+// such a geometry put the window's title bar off the screen. Returns `argc`, changed.
+int& DropWindowOptions(int& argc, char** argv);
 
 class TApplication : public QApplication {
   Q_OBJECT
@@ -55,7 +61,7 @@ class TApplication : public QApplication {
   void Terminate();
 
   const QString& Title() const { return title_; }
-  // Qt's translation for the user's language, installed at creation; nullptr if none.
+  // Qt's German translation, installed at creation; nullptr if Qt has none.
   QTranslator* QtTranslation() const { return qtTranslation_; }
   QWidget* MainForm() const { return mainForm_; }
 

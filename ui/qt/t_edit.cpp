@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 #include <limits>
 
 #include "text/number_settings.h"
@@ -17,6 +18,30 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::StrongFocus);
   // No length limit of its own (Qt's default is 32767 characters).
   setMaxLength(std::numeric_limits<int>::max());
+  // Qt's redo can leave the caret or the selection outside the text, past its end or before
+  // its start, where the next character typed would come after a blank or replace nothing it
+  // shows. They are put back inside at once.
+  connect(this, &QLineEdit::cursorPositionChanged, this, &TEdit::KeepCaretInText);
+  connect(this, &QLineEdit::selectionChanged, this, &TEdit::KeepCaretInText);
+  connect(this, &QLineEdit::textChanged, this, &TEdit::KeepCaretInText);
+}
+
+void TEdit::KeepCaretInText() {
+  const int end = static_cast<int>(text().size());
+  if (hasSelectedText()) {
+    const int from = selectionStart();
+    const int to = selectionEnd();
+    const int inFrom = std::clamp(from, 0, end);
+    const int inTo = std::clamp(to, 0, end);
+    if (inFrom == from && inTo == to) return;
+    if (inFrom < inTo) {
+      setSelection(inFrom, inTo - inFrom);
+      return;
+    }
+    deselect();
+  }
+  const int caret = cursorPosition();
+  if (caret < 0 || caret > end) setCursorPosition(std::clamp(caret, 0, end));
 }
 
 std::string TEdit::Text() const { return text().toStdString(); }

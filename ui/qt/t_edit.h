@@ -29,6 +29,9 @@ class TEdit : public QLineEdit, public platform::Edit {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void KeepCaretInText();
 };
 
 }  // namespace velmor

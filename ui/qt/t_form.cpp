@@ -18,7 +18,7 @@
 namespace velmor {
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new QWidget) {
-  InstallFormAccessibility();
+  InstallFormAccessibility(this);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   client_->setFocusPolicy(Qt::NoFocus);

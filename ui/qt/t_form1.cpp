@@ -8,6 +8,7 @@
 #include "core/exceptions.h"
 #include "core/texts.h"
 #include "ui/form1_layout.h"
+#include "ui/qt/form_accessible.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/t_application.h"
 #include "ui/qt/window_fonts.h"
@@ -67,6 +68,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), logic_(QtProgram()) {
   }
   // Labels are painted under the other controls: a long result runs under the buttons.
   for (TLabel* label : ClientArea()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) label->lower();
+  // Assistive technology hears the results once they arrive, wherever the focus is.
+  AnnounceResults(this, {Label12, Label13, Label14, Label15});
 }
 
 void TForm1::SetTitle(std::string_view title) { setWindowTitle(ToQString(title)); }

@@ -15,6 +15,7 @@
 
 #include "core/texts.h"
 #include "ui/layout_rules.h"
+#include "ui/qt/form_accessible.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velmor {
@@ -51,8 +52,10 @@ std::string TLabel::Caption() const { return text().toStdString(); }
 void TLabel::SetCaption(std::string_view caption) {
   const QString newText = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
   if (newText == text()) return;
+  const QString before = text();
   setText(newText);
   AdjustBounds();
+  NotifyLabelTextChanged(this, before, newText);
 }
 
 QSize TLabel::TextExtent(const QFont& font, const QString& caption) {

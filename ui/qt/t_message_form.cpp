@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -19,6 +21,19 @@ namespace {
 
 const QString kOkCaption = ToQString(box_texts::kOk);
 
+// The hint box carries no icon. A window without an icon of its own shows the program's, and
+// a window manager draws its own stand-in for a window without any; a clear picture in each
+// size it may ask for shows nothing.
+QIcon NoIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48}) {
+    QPixmap clear(size, size);
+    clear.fill(Qt::transparent);
+    icon.addPixmap(clear);
+  }
+  return icon;
+}
+
 QSize PrimaryScreenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(0, 0);
@@ -28,10 +43,11 @@ QSize PrimaryScreenSize() {
 
 namespace {
 // What the window manager gave the last box that was framed; boxes share one kind of frame.
+// Invalid until a box has been framed.
 QSize lastDialogFrame;
 }  // namespace
 
-QSize FrameOfDialog() { return lastDialogFrame.isNull() ? FrameOfShownWindow() : lastDialogFrame; }
+QSize FrameOfDialog() { return lastDialogFrame.isValid() ? lastDialogFrame : FrameOfShownWindow(); }
 
 QSize FrameOfShownWindow() {
   const QWidget* window = QApplication::activeWindow();
@@ -53,6 +69,7 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
       OK(new TButton(this)) {
   setObjectName(QStringLiteral("MessageForm"));
   setWindowTitle(Application ? Application->Title() : QApplication::applicationName());
+  setWindowIcon(NoIcon());
   setFont(QApplication::font("QMessageBox"));
 
   Message->setObjectName(QStringLiteral("Message"));
@@ -64,7 +81,7 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   OK->setObjectName(QStringLiteral("OK"));
   OK->setText(kOkCaption);
   OK->setDefault(true);
-  connect(OK, &QAbstractButton::clicked, this, [this] { done(mrOk); });
+  connect(OK, &QAbstractButton::clicked, this, &QDialog::accept);
 
   measures_ = MeasureMessageForm(QtBoxMeasuring(font()), text.toStdString(), FromQSize(PrimaryScreenSize()),
                                  FromQSize(FrameOfDialog()));
@@ -77,10 +94,21 @@ TMessageForm::TMessageForm(const QString& text, QWidget* owner)
   KeepFixedDialogFrame(this);
 }
 
-int TMessageForm::ShowModal() {
+int RunModalBox(QDialog* box) {
+  const QPointer<QWidget> noted = QApplication::activeWindow();
+  const int result = box->exec();
+  // A box is closed by the user acting on it, so it is the active window at its end. (Qt has
+  // already let go of its activation while hiding it; no window of the program is active now
+  // unless one has taken it since.)
+  QWidget* now = QApplication::activeWindow();
+  if (noted && noted != box && noted->isVisible() && (!now || now == box)) noted->activateWindow();
+  return result;
+}
+
+void TMessageForm::ShowModal() {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   setWindowModality(Qt::ApplicationModal);
-  return exec();
+  RunModalBox(this);
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* event) {
@@ -99,8 +127,8 @@ void TMessageForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMessageForm::closeEvent(QCloseEvent* event) {
-  // The close button and Alt+F4 close the box with the result "cancel".
-  if (isVisible() && result() == mrNone) done(mrCancel);
+  // The close button and Alt+F4 reject the box (after OK it is no longer visible).
+  if (isVisible()) reject();
   event->accept();
 }
 

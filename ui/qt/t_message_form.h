@@ -27,15 +27,15 @@ QSize FrameOfDialog();
 // the window manager keeps the box in front of it and never minimises the box alone.
 QWidget* BoxOwner();
 
+// Runs `box` modally and returns its result. The window that was active when it opened is
+// activated again afterwards if the box was still the active window when it closed: without a
+// window manager nobody else would give it the focus back, and keys would go nowhere.
+int RunModalBox(QDialog* box);
+
 class TMessageForm : public QDialog {
   Q_OBJECT
 
  public:
-  // How the box was closed (ModalResult of the window logic).
-  static constexpr int mrNone = velmor::mrNone;
-  static constexpr int mrOk = velmor::mrOk;
-  static constexpr int mrCancel = velmor::mrCancel;
-
   // Built for `text`, with the application's title as caption and the desktop's message font,
   // as a dialog of `owner`.
   explicit TMessageForm(const QString& text, QWidget* owner = nullptr);
@@ -45,8 +45,9 @@ class TMessageForm : public QDialog {
 
   const MessageFormGeometry& Geometry() const { return geometry_; }
 
-  // Shows the box modally and returns how it was closed.
-  int ShowModal();
+  // Shows the box modally; OK accepts it, the close button and a request to end reject it
+  // (result()).
+  void ShowModal();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -141,12 +141,11 @@ int TErrorBox::TextHeightAt(int width) {
   return std::max(1, lines) * lineHeight_;
 }
 
-int TErrorBox::ShowModal() {
+void TErrorBox::ShowModal() {
   // The error sound of the system's message boxes, as the box appears.
   MessageBeep(MB_ICONHAND);
-  const int result = ShowModalBox(handle_, ok_, result_, text_, HandleKey);
+  ShowModalBox(handle_, ok_, closed_, text_, HandleKey);
   handle_ = nullptr;
-  return result;
 }
 
 bool TErrorBox::HandleKey(HWND box, const MSG& message) {

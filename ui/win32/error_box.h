@@ -19,7 +19,7 @@ class TErrorBox : public TBox {
   TErrorBox(const std::wstring& caption, const std::wstring& text, HWND owner);
   ~TErrorBox();
 
-  int ShowModal();
+  void ShowModal();
 
  private:
   class ErrorFieldMeasuring;

@@ -77,12 +77,12 @@ LRESULT TBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
-        result_ = mrOk;
+        closed_ = true;
         return 0;
       }
       break;
     case WM_CLOSE:
-      result_ = mrCancel;
+      closed_ = true;
       return 0;
     default:
       break;
@@ -107,7 +107,7 @@ std::wstring WindowCaption(HWND window) {
 
 }  // namespace
 
-int ShowModalBox(HWND box, HWND focus, const int& result, std::wstring_view text, BoxKeyHandler onKey) {
+void ShowModalBox(HWND box, HWND focus, const bool& closed, std::wstring_view text, BoxKeyHandler onKey) {
   if (HWND capture = GetCapture()) {
     SendMessageW(capture, WM_CANCELMODE, 0, 0);
     ReleaseCapture();
@@ -122,14 +122,12 @@ int ShowModalBox(HWND box, HWND focus, const int& result, std::wstring_view text
   SetForegroundWindow(box);
   SetFocus(focus);
 
-  int closedBy = mrNone;
   MSG message;
-  while ((closedBy = result) == mrNone) {
+  while (!closed) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
       // A request to end the program closes the box and is passed on to the main loop.
       PostQuitMessage(static_cast<int>(message.wParam));
-      closedBy = mrCancel;
       break;
     }
     const bool forBox = message.hwnd == box || GetParent(message.hwnd) == box;
@@ -158,7 +156,6 @@ int ShowModalBox(HWND box, HWND focus, const int& result, std::wstring_view text
   ShowWindow(box, SW_HIDE);
   if (wasActive && active && IsWindow(active)) SetActiveWindow(active);
   DestroyWindow(box);
-  return closedBy;
 }
 
 }  // namespace velmor::win32

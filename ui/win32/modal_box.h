@@ -22,7 +22,7 @@ HWND BoxOwner();
 
 // What every box of the program is: a window of a class registered by RegisterBoxClass, made
 // with a pointer to its TBox as creation parameter, and the result that ends its modal loop.
-// OK sets the result to mrOk, the close button and Alt+F4 to mrCancel.
+// OK, the close button and Alt+F4 set closed_.
 class TBox {
  public:
   TBox(const TBox&) = delete;
@@ -36,7 +36,7 @@ class TBox {
   void TrimSystemMenu();
 
   HWND handle_ = nullptr;
-  int result_ = mrNone;
+  bool closed_ = false;
 
  private:
   template <typename Owner>
@@ -49,14 +49,14 @@ class TBox {
 void RegisterBoxClass(const wchar_t* name);
 
 // Shows `box` modally: the mouse capture is cancelled, every visible and enabled top-level
-// window of the program is disabled, and messages are handled until `result` is not mrNone.
-// Plain Enter and Esc set mrOk; with Shift, Ctrl or Alt they do nothing. A request to end
-// the program while the box is up sets mrCancel and is passed on. Afterwards the windows are
-// enabled again, the window that was active is activated again, and the box is destroyed.
+// window of the program is disabled, and messages are handled until `closed` is set (by OK,
+// the close button or Alt+F4). Plain Enter and Esc press OK; with Shift, Ctrl or Alt they do
+// nothing. A request to end the program while the box is up closes it and is passed on.
+// Afterwards the windows are enabled again, the window that was active is activated again, and the box is destroyed.
 // Ctrl+C and Ctrl+Insert copy the box as the system's message boxes do: its caption, `text`
 // and its button OK in one block (BoxCopyText). `onKey` may take a key message first (paging
 // in the error box); it returns true when it did.
 using BoxKeyHandler = bool (*)(HWND box, const MSG& message);
-int ShowModalBox(HWND box, HWND focus, const int& result, std::wstring_view text, BoxKeyHandler onKey = nullptr);
+void ShowModalBox(HWND box, HWND focus, const bool& closed, std::wstring_view text, BoxKeyHandler onKey = nullptr);
 
 }  // namespace velmor::win32

@@ -53,10 +53,9 @@ TMessageForm::~TMessageForm() {
   DeleteObject(font_);
 }
 
-int TMessageForm::ShowModal() {
-  const int result = ShowModalBox(handle_, ok_, result_, text_);
+void TMessageForm::ShowModal() {
+  ShowModalBox(handle_, ok_, closed_, text_);
   handle_ = nullptr;
-  return result;
 }
 
 

@@ -19,8 +19,8 @@ class TMessageForm : public TBox {
   TMessageForm(std::wstring_view text, HWND owner);
   ~TMessageForm();
 
-  // Shows the box modally and returns how it was closed (mrOk or mrCancel).
-  int ShowModal();
+  // Shows the box modally, until OK, the close button, Alt+F4 or a request to end closes it.
+  void ShowModal();
 
  private:
 
