@@ -17,8 +17,13 @@ using UInt128 = unsigned __int128;
 #define VELMOR_ALWAYS_INLINE [[gnu::always_inline]]
 // The function is never inlined (its return address must be its caller's).
 #define VELMOR_NOINLINE [[gnu::noinline]]
-// The address the current function returns to.
+// The address the current function returns to. WebAssembly code has no addresses a module
+// could be found by: there it is null, as for an address in no module.
+#if defined(__EMSCRIPTEN__)
+#define VELMOR_RETURN_ADDRESS() static_cast<void*>(nullptr)
+#else
 #define VELMOR_RETURN_ADDRESS() __builtin_return_address(0)
+#endif
 
 // `a * b` and `a + b` into `result`; true when the exact result does not fit.
 template <typename A, typename B, typename R>

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <bit>
-#include <tuple>
 #include <utility>
 
 #include "core/exceptions.h"
@@ -337,14 +336,18 @@ std::partial_ordering extended_detail::CompareAny(const ExtendedBits& a, const E
   if (x.denormal || y.denormal) status.Raise(kDenormalOperand);
   if (x.kind == ExtendedKind::Zero && y.kind == ExtendedKind::Zero) return std::partial_ordering::equivalent;
   // Magnitudes ordered by kind (zero, finite, infinity), then exponent, then significand.
-  const auto magnitude = [](const Operand& o) {
-    return std::tuple(o.kind == ExtendedKind::Zero ? 0 : o.kind == ExtendedKind::Normal ? 1 : 2,
-                      o.kind == ExtendedKind::Normal ? o.exponent : 0, o.kind == ExtendedKind::Normal ? o.significand : 0);
+  // (Field by field: not every C++ library has <=> for std::tuple.)
+  const auto rank = [](const Operand& o) {
+    return o.kind == ExtendedKind::Zero ? 0 : o.kind == ExtendedKind::Normal ? 1 : 2;
   };
   const bool xNegative = x.kind != ExtendedKind::Zero && x.negative;
   const bool yNegative = y.kind != ExtendedKind::Zero && y.negative;
   if (xNegative != yNegative) return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
-  const std::strong_ordering byMagnitude = magnitude(x) <=> magnitude(y);
+  std::strong_ordering byMagnitude = rank(x) <=> rank(y);
+  if (byMagnitude == 0 && x.kind == ExtendedKind::Normal) {
+    byMagnitude = x.exponent <=> y.exponent;
+    if (byMagnitude == 0) byMagnitude = x.significand <=> y.significand;
+  }
   if (byMagnitude == 0) return std::partial_ordering::equivalent;
   return (byMagnitude < 0) != xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
 }

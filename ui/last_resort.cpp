@@ -71,7 +71,12 @@ std::string LastResortTextForCurrentFailure() {
     return LastResortText(Demangled(typeid(failure).name()), where.fileName, where.offset,
                           failure.what());
   } catch (...) {
+#if defined(__EMSCRIPTEN__)
+    // Exceptions thrown as JavaScript values do not tell their type.
+    const std::type_info* type = nullptr;
+#else
     const std::type_info* type = abi::__cxa_current_exception_type();
+#endif
     const os::CodeModule where = os::ModuleOfAddress(nullptr);
     return LastResortText(type ? Demangled(type->name()) : std::string("Exception"),
                           where.fileName, where.offset, "");

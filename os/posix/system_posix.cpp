@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The operating-system interface on Linux and other POSIX systems.
+// The operating-system interface on Linux and other POSIX systems: number settings, the
+// program itself, the standard streams, reading and writing, the request to end. Opening
+// files, paths and arguments: files_posix.cpp.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <langinfo.h>
@@ -57,11 +59,6 @@ std::string ExecutablePath() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
-std::string_view FileNameOfPath(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // An address that lies in no module is given as the program's own, less 4096: the rule of
 // the last-resort text for such addresses.
 constexpr std::uintptr_t kNoModuleBase = 4096;
@@ -75,23 +72,12 @@ CodeModule ModuleOfAddress(const void* address) {
   return {std::string(FileNameOfPath(ExecutablePath())), reinterpret_cast<std::uintptr_t>(address) - kNoModuleBase};
 }
 
-std::vector<std::string> CommandLineArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
-
-std::vector<std::string> ExpandFileOperand(std::string_view operand) { return {std::string(operand)}; }
-
 void PrepareCommandLineProcess() {
   // The system's reasons for failed files in the user's language, and in the user's
   // character set: without it the C library writes its German texts with "?" for every
   // umlaut. Numbers follow the program's own decimal symbol, never the C library's locale.
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
-}
-
-const char* FindByte(const char* begin, const char* end, char byte) {
-  if (begin == end) return nullptr;  // the range may be two null pointers: memchr takes none
-  return static_cast<const char*>(std::memchr(begin, static_cast<unsigned char>(byte), static_cast<std::size_t>(end - begin)));
 }
 
 StandardFiles StandardStreams() { return {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}; }
@@ -126,33 +112,11 @@ std::ptrdiff_t Write(File file, const void* data, std::size_t size, ErrorCode& e
   }
 }
 
-File OpenForReading(std::string_view name, ErrorCode& error) {
-  // A name with a NUL byte names no file; the system would read only its start.
-  if (name.find('\0') != std::string_view::npos) {
-    error = ENOENT;
-    return kNoFile;
-  }
-  const int fd = ::open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return kNoFile;
-  }
-  return fd;
-}
-
-void Close(File file) { ::close(Descriptor(file)); }
-
 std::optional<FileIdentity> RegularFileIdentity(File file) {
   struct stat status;
   if (::fstat(Descriptor(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
-
-std::string ErrorText(ErrorCode error) { return std::strerror(error); }
-
-ErrorCode OutOfMemoryError() { return ENOMEM; }
-ErrorCode InputOutputError() { return EIO; }
-ErrorCode BadFileError() { return EBADF; }
 
 namespace {
 

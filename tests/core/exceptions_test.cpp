@@ -57,9 +57,16 @@ VELMOR_NOINLINE const void* RaisedHere() { return EOverflow().RaiseAddress(); }
 VELMOR_NOINLINE const void* RaisedThere() { return EConvertError("x").RaiseAddress(); }
 
 TEST(Failures, RememberWhereTheyWereRaised) {
+#if defined(__EMSCRIPTEN__)
+  // WebAssembly code has no addresses a module could be found by: a failure names none, and
+  // the last-resort text counts it as an address in no module.
+  EXPECT_EQ(RaisedHere(), nullptr);
+  EXPECT_EQ(RaisedThere(), nullptr);
+#else
   EXPECT_NE(RaisedHere(), nullptr);
   EXPECT_EQ(RaisedHere(), RaisedHere());
   EXPECT_NE(RaisedHere(), RaisedThere());
+#endif
 }
 
 TEST(ComposeMessage, PutsTheArgumentInAsPlainText) {

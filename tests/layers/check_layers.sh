@@ -4,7 +4,7 @@
 # Fails when a source of a layer includes a layer above it or beside it, includes by a path
 # that climbs out of its folder, or (core/, text/, command/ and the window logic in ui/)
 # includes a header of the window toolkit or of the platform. The window logic in ui/ knows
-# none of the platform layers under it (ui/qt/, ui/win32/), and no platform layer knows
+# none of the platform layers under it (ui/qt/, ui/win32/, ui/web/), and no platform layer knows
 # another. The build's walls stop such an include from compiling
 # too; this names every one at once, with file and line.
 #
@@ -26,7 +26,7 @@ declare -A allowed=(
 # Layers that know nothing of a window toolkit or a platform.
 toolkit_free="core text command ui"
 # The folders of ui/ that hold a platform's layer: the toolkit is theirs.
-platform_layers="qt win32"
+platform_layers="qt win32 web"
 
 failures=0
 fail() {
@@ -71,7 +71,7 @@ for layer in os core text command tools ui app; do
         fi
       fi
     elif [[ " $toolkit_free " == *" $layer "* && -z $platform &&
-            $text =~ \#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*|qt[a-z]*/.*|[Ww]indows\.h|[Ww]in[a-z]*\.h|commctrl\.h|X11/.*|xcb/.*)\> ]]; then
+            $text =~ \#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*|qt[a-z]*/.*|[Ww]indows\.h|[Ww]in[a-z]*\.h|commctrl\.h|X11/.*|xcb/.*|emscripten\.h|emscripten/.*)\> ]]; then
       fail "$where: $layer/ includes the toolkit or platform header <${BASH_REMATCH[1]}>"
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$root/$layer" \

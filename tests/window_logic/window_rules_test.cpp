@@ -338,8 +338,13 @@ TEST(ApplicationTitle, FromAUtf8PathCountsUtf16CodeUnits) {
 }
 
 TEST(ApplicationTitle, OfTheRunningProgramIsItsFileName) {
+#if defined(__EMSCRIPTEN__)
+  // The web build's program is "velmor" wherever it runs and whatever its file is called.
+  EXPECT_EQ(TitleOfRunningProgram(LatinLower), "velmor");
+#else
   // With the system's own folder separators ("\\" on Windows) and its ".exe" cut off.
   EXPECT_EQ(TitleOfRunningProgram(LatinLower), "window_logic_tests");
+#endif
 }
 
 TEST(ApplicationTitle, Utf16RoundTripRepairsWhatSanitizeRepairs) {
