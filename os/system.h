@@ -42,6 +42,8 @@ struct CodeModule {
   std::uintptr_t offset = 0;
 };
 CodeModule ModuleOfAddress(const void* address);
+// What an address in no module is counted from: the rule of the last-resort text.
+inline constexpr std::uintptr_t kNoModuleBase = 4096;
 
 // The last part of `path`, after its last folder separator ("/"; on Windows "\\" too).
 std::string_view FileNameOfPath(std::string_view path);

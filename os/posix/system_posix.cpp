@@ -59,10 +59,6 @@ std::string ExecutablePath() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
-// An address that lies in no module is given as the program's own, less 4096: the rule of
-// the last-resort text for such addresses.
-constexpr std::uintptr_t kNoModuleBase = 4096;
-
 CodeModule ModuleOfAddress(const void* address) {
   Dl_info info{};
   if (address && ::dladdr(address, &info) != 0 && info.dli_fname && info.dli_fbase) {

@@ -120,9 +120,6 @@ ErrorCode FromSystemError(int negative) {
 bool IsStandardStream(File file) { return file >= 0 && file <= 2; }
 int Descriptor(File file) { return static_cast<int>(file); }
 
-// Addresses that lie in no module are counted from the usual load address of a program.
-constexpr std::uintptr_t kNoModuleBase = 4096;
-
 }  // namespace
 
 char ReadDecimalSymbol() {

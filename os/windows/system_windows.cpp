@@ -51,10 +51,6 @@ std::wstring ModuleFileName(HMODULE module) {
   }
 }
 
-// An address that lies in no module is given as the program's own, less 4096: the rule of
-// the last-resort text for such addresses.
-constexpr std::uintptr_t kNoModuleBase = 4096;
-
 }  // namespace
 
 char ReadDecimalSymbol() {
