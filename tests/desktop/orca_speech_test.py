@@ -11,10 +11,12 @@ would start speech-dispatcher there fails, so Orca only logs what it would say.
 
 Orca allows one instance per user on the whole machine: at its start it looks for other
 processes named "orca" of the same user, refuses to run beside them, and with --replace kills
-them, also those of other tests, of other checkouts and of build roots (chroots) that share
-this machine's processes. So Orca runs here in a process table of its own (a PID namespace
-with its own /proc), where it sees no other instance and no other instance sees it through
-its own table; it is started without --replace.
+them, also those of other tests, of other checkouts, of build roots (chroots) that share this
+machine's processes, and a person's own screen reader. So the test's Orca is kept apart both
+ways: it runs in a process table of its own (a PID namespace with its own /proc), where it
+sees no other instance, and it does not take the name "orca" (its launcher names itself
+through the setproctitle module when there is one: the test hands it one that keeps the name
+of the Python process), so that no other instance finds it. It starts without --replace.
 
 Orca must say, in this order: the window's title, field a (the focus at start); after the
 coefficients are typed and "Lösung" has the focus, its name; after Space on it, the results
@@ -46,6 +48,14 @@ TIMEOUT = 20
 TOOLS = ("orca", "xdotool", "unshare", "false")
 
 
+# Stands in for the setproctitle module in the test's Orca, whose launcher would otherwise
+# name its process "orca" with prctl.
+KEEP_NAME_MODULE = """\
+def setproctitle(title):
+    pass
+"""
+
+
 def in_own_process_table(argv):
     """`argv` run as the first process of a PID namespace with its own /proc, killed when the
     test ends. Root (CI runs in a chroot, where a user namespace is refused) needs none;
@@ -55,6 +65,21 @@ def in_own_process_table(argv):
     if os.geteuid() != 0:
         prefix.append("--map-current-user")
     return prefix + ["--"] + argv
+
+
+def process_names(pid):
+    """The names (/proc/PID/comm) of `pid` and its descendants."""
+    names, stack = [], [pid]
+    while stack:
+        current = stack.pop()
+        try:
+            with open(f"/proc/{current}/comm", encoding="utf-8") as comm:
+                names.append(comm.read().strip())
+            with open(f"/proc/{current}/task/{current}/children", encoding="ascii") as children:
+                stack.extend(int(child) for child in children.read().split())
+        except OSError:
+            continue
+    return names
 
 
 class Transcript:
@@ -99,6 +124,7 @@ class Transcript:
                     self.heard = index + 1
                     return said[index]
             if self.speaker is not None and self.speaker.poll() is not None:
+                # unshare reports a child killed by SIGKILL as "sigprocmask unblock failed".
                 raise StepFailure(f"Orca ended (exit status {self.speaker.returncode}) before it said {what} "
                                   f"({pattern!r}); it said after the last match: {said[self.heard:]}; "
                                   f"its errors: {self._errors()}")
@@ -123,16 +149,32 @@ def play(desktop, program_path, folder):
     heard = Transcript()
     home = os.path.join(folder, "home")
     os.mkdir(home)
-    orca_env = {k: v for k, v in env.items() if not k.startswith(("XDG_CONFIG_", "XDG_DATA_", "XDG_CACHE_"))}
-    orca_env.update(HOME=home, LANG="C.UTF-8",
+    modules = os.path.join(folder, "python")
+    os.mkdir(modules)
+    with open(os.path.join(modules, "setproctitle.py"), "w", encoding="utf-8") as module:
+        module.write(KEEP_NAME_MODULE)
+    orca_env = {k: v for k, v in env.items()
+                if not k.startswith(("XDG_CONFIG_", "XDG_DATA_", "XDG_CACHE_", "PYTHON"))}
+    orca_env.update(HOME=home, LANG="C.UTF-8", PYTHONPATH=modules,
                     SPEECHD_ADDRESS="unix_socket:" + os.path.join(folder, "no-speech-dispatcher"),
                     SPEECHD_CMD=shutil.which("false"))
     heard.speaker_errors = os.path.join(folder, "orca-errors")
+    # Orca's launcher is a Python script; run by its interpreter, the process is named after
+    # the interpreter rather than the script.
+    launcher = shutil.which("orca")
+    with open(launcher, "rb") as script:
+        interpreter = script.readline().decode(errors="replace")[2:].split()
+    if not interpreter:
+        raise StepFailure(f"{launcher} is not a script that names its interpreter")
+    orca = [*interpreter, launcher, "-u", os.path.join(home, "orca-settings"), "--debug-file", heard.path]
     with open(heard.speaker_errors, "wb") as errors:
-        heard.speaker = desktop.spawn(
-            in_own_process_table(["orca", "-u", os.path.join(home, "orca-settings"), "--debug-file", heard.path]),
-            env=orca_env, stdout=errors, stderr=subprocess.STDOUT)
+        heard.speaker = desktop.spawn(in_own_process_table(orca), env=orca_env,
+                                      stdout=errors, stderr=subprocess.STDOUT)
     heard.wait_for("Screen reader on", "that it is on")
+    names = process_names(heard.speaker.pid)
+    if "orca" in names:
+        raise StepFailure(f"the test's Orca took the name \"orca\" (its processes: {names}): any other Orca "
+                          "of this user would kill it or refuse to run")
 
     def keys(*names):
         subprocess.run(["xdotool", "key", "--delay", "120", *names], env=env, check=True)
