@@ -11,11 +11,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 
 # program, ours, peer, highest ratio allowed
+# FormatFloat is held to its limit as the tool uses it, writing into a buffer as snprintf does;
+# the limits are what the benchmarks reach, with room for a busy machine.
 comparisons=(
   "str_to_float_bench BM_StrToFloat BM_strtold 0.35"
   "str_to_float_bench BM_StrToFloatOnesPastOverflow BM_StrToFloatZeros 8"
-  "format_float_bench BM_FormatFloat BM_snprintf 0.2"
-  "solve_path_bench BM_SolveCommand BM_TextbookFormula 0.4"
+  "format_float_bench BM_WriteFourDecimals BM_snprintf 0.08"
+  "solve_path_bench BM_SolveCommand BM_TextbookFormula 0.33"
 )
 
 for comparison in "${comparisons[@]}"; do
@@ -31,7 +33,7 @@ for comparison in "${comparisons[@]}"; do
       $1 == "\"" peer "_median\"" { theirs = $4 }
       END {
         ratio = mine / theirs
-        printf "%-16s / %-18s %.2fx  (at most %.2fx: %s)\n", ours, peer, ratio, limit,
+        printf "%-20s / %-18s %.3fx  (at most %.2fx: %s)\n", ours, peer, ratio, limit,
                ratio <= limit ? "met" : "missed"
       }'
 done

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Velmor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// StrToFloat against strtold on the same texts (target: at most 0.5x the time of strtold),
+// StrToFloat against strtold on the same texts (target: at most 0.35x the time of strtold),
 // and a text of digits past a certain overflow against one of zeros.
 #include <cstdlib>
 

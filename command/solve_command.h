@@ -5,6 +5,7 @@
 // Kept free of Qt so that the window and velmor-cli run the very same steps.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "core/solver.h"
@@ -28,6 +29,18 @@ struct SolveCommandResult {
   // NoRealRoot the roots are empty: no roots of an earlier equation stay beside the verdict.
   FourDecimalsText discriminant, x1, x2;
   std::string_view verdict;  // one of command_texts
+};
+
+// What the solve command decided, before any text is written: velmor-cli writes the shown
+// values straight into its output line.
+struct SolveCommandDecision {
+  SolveCommandResult::Kind kind = SolveCommandResult::Kind::Results;
+  std::string_view hint;  // one of command_texts
+  SolveOutcome outcome = SolveOutcome::ZeroA;
+  // The stored values that Label12 (D), Label13 (x1) and Label14 (x2) show, in that order;
+  // null for a field that is emptied.
+  std::array<const Real6*, 3> shown{};
+  std::string_view verdict;     // one of command_texts
   std::string_view notANumber;  // the field text that failed to convert (Kind::NotANumber)
 };
 
@@ -41,11 +54,12 @@ SolveCommandResult RunSolveCommand(std::string_view aText, std::string_view bTex
                                    RootFormula formula = RootFormula::Sound,
                                    char separator = DecimalSeparator);
 
-// The same steps, with a field text that is no number reported as Kind::NotANumber rather
-// than raised: velmor-cli meets such texts as often as numbers. Other failures (EOverflow of
-// a store) are raised as by RunSolveCommand.
-SolveCommandResult TrySolveCommand(std::string_view aText, std::string_view bText,
-                                   std::string_view cText, SolverValues& values,
-                                   RootFormula formula, char separator);
+// The same steps up to the texts, with a field text that is no number reported as
+// Kind::NotANumber rather than raised: velmor-cli meets such texts as often as numbers.
+// Other failures (EOverflow of a store) are raised as by RunSolveCommand. The shown values
+// point into `values`.
+SolveCommandDecision TrySolveCommand(std::string_view aText, std::string_view bText,
+                                     std::string_view cText, SolverValues& values,
+                                     RootFormula formula, char separator);
 
 }  // namespace velmor

@@ -269,7 +269,30 @@ Extended DivideAny(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus&
 
 }  // namespace extended_detail
 
+namespace {
+
+// The rounded root of a positive finite |x| = significand * 2^(exponent - 16383 - 63), the
+// significand's top bit set.
+Extended RootOfPositive(std::int32_t exponent, std::uint64_t significand, ExtendedStatus& status) {
+  // |x| = significand * 2^(u - 63). With n = significand * 2^t (t = 63 or 64, so that
+  // u - 63 - t is even) the root is sqrt(n) * 2^((u - 63 - t) / 2), sqrt(n) of 64 bits.
+  const std::int32_t u = exponent - kExtendedBias;
+  const int t = (u & 1) ? 64 : 63;
+  const Wide n = Wide{significand} << t;
+  Wide remainder;
+  const std::uint64_t root = IntegerSquareRoot(n, remainder);
+  // sqrt(n) >= root + 1/2 exactly when n >= root^2 + root + 1/4, i.e. remainder > root; it
+  // is never exactly a half.
+  const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalfUnit | 1 : 1;
+  return RoundAndPack(false, (u + 63 - t) / 2 + kExtendedBias, Wide{root} << 64 | dropped, status);
+}
+
+}  // namespace
+
 Extended SquareRoot(Extended a, ExtendedStatus& status) {
+  // The common operand, a positive normal number, goes straight to the root.
+  if (IsNormal(a.bits()) && !a.bits().negative())
+    return RootOfPositive(a.bits().biasedExponent(), a.bits().significand, status);
   const Operand x = Decode(a.bits());
   switch (x.kind) {
     case ExtendedKind::Unsupported: return InvalidOperation(status);
@@ -282,17 +305,7 @@ Extended SquareRoot(Extended a, ExtendedStatus& status) {
   }
   if (x.negative) return InvalidOperation(status);
   if (x.denormal) status.Raise(kDenormalOperand);
-  // |x| = significand * 2^(u - 63). With n = significand * 2^t (t = 63 or 64, so that
-  // u - 63 - t is even) the root is sqrt(n) * 2^((u - 63 - t) / 2), sqrt(n) of 64 bits.
-  const std::int32_t u = x.exponent - kExtendedBias;
-  const int t = (u & 1) ? 64 : 63;
-  const Wide n = Wide{x.significand} << t;
-  Wide remainder;
-  const std::uint64_t root = IntegerSquareRoot(n, remainder);
-  // sqrt(n) >= root + 1/2 exactly when n >= root^2 + root + 1/4, i.e. remainder > root; it
-  // is never exactly a half.
-  const std::uint64_t dropped = remainder == 0 ? 0 : remainder > root ? kHalfUnit | 1 : 1;
-  return RoundAndPack(false, (u + 63 - t) / 2 + kExtendedBias, Wide{root} << 64 | dropped, status);
+  return RootOfPositive(x.exponent, x.significand, status);
 }
 
 Extended extended_detail::RoundToIntegralAny(Extended a, ExtendedStatus& status) {

@@ -78,6 +78,10 @@ constexpr Extended FromUnsigned(std::uint64_t value) {
 // general routine.
 inline Extended Add(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Subtract(Extended a, Extended b, ExtendedStatus& status);
+// Add(a, b) for a caller that knows the two operands have one sign, as the larger root of a
+// quadratic adds them: the same result and flags, with only the sum of the magnitudes worked
+// out. Inline.
+inline Extended AddOfOneSign(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Multiply(Extended a, Extended b, ExtendedStatus& status);
 inline Extended Divide(Extended a, Extended b, ExtendedStatus& status);
 Extended SquareRoot(Extended a, ExtendedStatus& status);

@@ -175,6 +175,23 @@ VELMOR_ALWAYS_INLINE inline Extended AddNormal(const ExtendedBits& a, const Exte
   return RoundAndPack(negative, exponent, wide, status);
 }
 
+// a + b for two normal operands of one sign whose exponents differ by less than 64: the
+// magnitudes add, so only AddNormal's sum is worked out (bit for bit the same).
+VELMOR_ALWAYS_INLINE inline Extended AddNormalOfOneSign(const ExtendedBits& a, const ExtendedBits& b, ExtendedStatus& status) {
+  const std::int32_t aExponent = a.biasedExponent(), bExponent = b.biasedExponent();
+  const bool swap = aExponent < bExponent;  // which is larger when the exponents tie does not change a sum
+  const std::uint64_t sa = swap ? b.significand : a.significand;
+  const std::uint64_t sb = swap ? a.significand : b.significand;
+  const std::int32_t ea = swap ? bExponent : aExponent;
+  const std::int32_t distance = ea - (swap ? aExponent : bExponent);
+  const Wide larger = Wide{sa} << 64;
+  const Wide sum = larger + ((Wide{sb} << 64) >> distance);
+  // On a carry out of 128 bits one binade up, the bit shifted out jammed.
+  const auto carry = static_cast<unsigned>(sum < larger);
+  const Wide sumNormalised = (sum >> carry) | (Wide{carry} << 127) | (sum & carry);
+  return RoundAndPack(a.negative(), ea + static_cast<std::int32_t>(carry), sumNormalised, status);
+}
+
 // Whether AddNormal takes the pair.
 constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
   const int distance = a.biasedExponent() - b.biasedExponent();
@@ -186,6 +203,13 @@ constexpr bool AddsAsNormal(const ExtendedBits& a, const ExtendedBits& b) {
 VELMOR_ALWAYS_INLINE inline Extended Add(Extended a, Extended b, ExtendedStatus& status) {
   using namespace extended_detail;
   if (AddsAsNormal(a.bits(), b.bits())) return AddNormal(a.bits(), b.bits(), false, status);
+  return AddAny(a.bits(), b.bits(), false, status);
+}
+
+VELMOR_ALWAYS_INLINE inline Extended AddOfOneSign(Extended a, Extended b, ExtendedStatus& status) {
+  using namespace extended_detail;
+  if (AddsAsNormal(a.bits(), b.bits()) && a.bits().negative() == b.bits().negative())
+    return AddNormalOfOneSign(a.bits(), b.bits(), status);
   return AddAny(a.bits(), b.bits(), false, status);
 }
 

@@ -5,8 +5,6 @@
 namespace velmor {
 namespace {
 
-constexpr Extended kOneHalf{ExtendedBits{std::uint64_t{1} << 63, kExtendedBias - 1}};  // 0.5
-
 // Stores a result and returns it as read back from its store, rounded to the Real6.
 // A failure flag raised by the arithmetic so far fails the store (none can arise from
 // stored operands with a non-zero a); the narrowing raises EOverflow for what fits no Real6.
@@ -15,8 +13,16 @@ inline Extended Store(Extended value, const ExtendedStatus& status, Real6& desti
   return StoreAndReadBack(value, destination);
 }
 
-bool IsZero(Extended x, ExtendedStatus& status) { return Compare(x, Extended(), status) == 0; }
-bool IsPositive(Extended x, ExtendedStatus& status) { return Compare(x, Extended(), status) > 0; }
+// What is read back from a store is +0 or a normal number of at least 2^-128, so its sign
+// and whether it is zero are told by its bits, and halving it is one step of its exponent:
+// the same as comparing with zero and multiplying by 0.5, without the general operations.
+bool IsZeroStored(Extended x) { return x.bits().significand == 0; }
+bool IsPositiveStored(Extended x) { return !IsZeroStored(x) && !x.bits().negative(); }
+Extended HalfOfStored(Extended x) {
+  ExtendedBits bits = x.bits();
+  bits.signExponent = static_cast<std::uint16_t>(bits.signExponent - (bits.significand != 0 ? 1 : 0));
+  return Extended(bits);
+}
 
 }  // namespace
 
@@ -27,27 +33,32 @@ SolveOutcome SolveQuadratic(SolverValues& v, RootFormula formula) {
   const Extended a = Real6ToExtended(v.a);
   const Extended p = Store(Divide(Real6ToExtended(v.b), a, s), s, v.p);
   const Extended q = Store(Divide(Real6ToExtended(v.c), a, s), s, v.q);
-  const Extended halfP = Multiply(p, kOneHalf, s);
+  const Extended halfP = HalfOfStored(p);  // p * 0.5, exact
   const Extended d = Store(Subtract(Multiply(halfP, halfP, s), q, s), s, v.D);
 
-  if (IsPositive(d, s)) {
+  if (IsPositiveStored(d)) {
     // -p * 0.5 is the negated p * 0.5: the rounding is symmetric about zero.
     const Extended t = Negate(halfP);
     const Extended r = SquareRoot(d, s);
-    if (formula == RootFormula::Naive || IsZero(t, s)) {
+    if (formula == RootFormula::Naive || IsZeroStored(t)) {
       Store(Add(r, t, s), s, v.x1);
       Store(Subtract(t, r, s), s, v.x2);
-    } else if (IsPositive(t, s)) {
-      // r + t adds two positive terms; the smaller root follows from x1 * x2 = q.
-      const Extended x1 = Store(Add(r, t, s), s, v.x1);
-      Store(Divide(q, x1, s), s, v.x2);
     } else {
-      const Extended x2 = Store(Subtract(t, r, s), s, v.x2);
-      Store(Divide(q, x2, s), s, v.x1);
+      // The larger root adds two terms of one sign: r + t into x1 when t > 0, t - r into x2
+      // when t < 0; the smaller root follows from x1 * x2 = q. The sign of t is a coin toss,
+      // so it picks the operand's sign and the stores rather than a branch: t + r and t - r
+      // are t plus r with the sign of t (addition is commutative, bit for bit).
+      const bool negative = t.bits().negative();
+      ExtendedBits rWithSignOfT = r.bits();
+      rWithSignOfT.signExponent = static_cast<std::uint16_t>(rWithSignOfT.signExponent | (t.bits().signExponent & 0x8000));
+      Real6& larger = negative ? v.x2 : v.x1;
+      Real6& smaller = negative ? v.x1 : v.x2;
+      const Extended root = Store(AddOfOneSign(t, Extended(rWithSignOfT), s), s, larger);
+      Store(Divide(q, root, s), s, smaller);
     }
     return SolveOutcome::TwoRoots;
   }
-  if (IsZero(d, s)) {
+  if (IsZeroStored(d)) {
     Store(Negate(halfP), s, v.x1);  // -p * 0.5, exact; -0 narrows to six zero bytes
     return SolveOutcome::DoubleRoot;
   }

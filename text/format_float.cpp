@@ -8,6 +8,7 @@
 
 #include "core/compiler.h"
 #include "text/decimal_digits.h"
+#include "text/format_paths.h"
 #include "text/power_scaling.h"
 
 namespace velmor {
@@ -142,36 +143,34 @@ DecimalForm RoundForm(const EighteenDigitForm& eighteen, int limit) {
   return form;
 }
 
-}  // namespace
-
-// Writes a text into its fixed buffer, from the start on.
+// Writes a text at a place with room for FourDecimalsText::kCapacity characters, from its
+// start on.
 class FourDecimalsWriter {
  public:
-  explicit FourDecimalsWriter(FourDecimalsText& text) : text_(text) { text_.size_ = 0; }
+  explicit FourDecimalsWriter(char* out) : end_(out) {}
 
-  void Append(char ch) { text_.chars_[text_.size_++] = ch; }
+  void Append(char ch) { *end_++ = ch; }
   void Append(std::string_view chars) {
     for (char ch : chars) Append(ch);
   }
   // Room for `count` characters at the end, to be filled by the caller.
   char* Extend(std::size_t count) {
-    char* start = text_.chars_ + text_.size_;
-    text_.size_ = static_cast<std::uint8_t>(text_.size_ + count);
+    char* start = end_;
+    end_ += count;
     return start;
   }
+  char* end() const { return end_; }
 
  private:
-  FourDecimalsText& text_;
+  char* end_;
 };
-
-namespace {
 
 constexpr int kPlaces = 4;
 
 // "-"? d1 [sep d2 ... ] "E" (exponent - 1): 15 significant digits, for a form of 10^18 or more.
-void ExponentText(const EighteenDigitForm& eighteen, char separator, FourDecimalsText& text) {
+char* ExponentText(const EighteenDigitForm& eighteen, char separator, char* out) {
   const DecimalForm form = RoundForm(eighteen, 15);
-  FourDecimalsWriter writer(text);
+  FourDecimalsWriter writer(out);
   if (form.negative) writer.Append('-');
   writer.Append(form.digits[0]);
   if (form.count > 1) {
@@ -184,30 +183,45 @@ void ExponentText(const EighteenDigitForm& eighteen, char separator, FourDecimal
   const auto exponent = static_cast<std::uint64_t>(form.exponent - 1);
   const int digits = DigitCount(exponent);
   WriteDigitsBackwards(exponent, digits, writer.Extend(static_cast<std::size_t>(digits)) + digits);
+  return writer.end();
 }
 
 // "-"? whole sep four decimals (decimals < 10^4), written in place. The sign and, for a
 // whole part below 10^8, its digits go in without a branch on the value: the sign is always
 // written and counted only when there is one, the eight digits of the whole part always
 // stored and its leading zeros shifted out first.
-void PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, char separator,
-                 FourDecimalsText& text) {
+// "-"? whole sep four decimals for a whole part of nine digits or more: apart from the
+// common case below and called last there, so that the latter, written inline where a text
+// is made, keeps its values in a few registers and saves none.
+VELMOR_NOINLINE char* LongPictureText(bool negative, std::uint64_t whole, std::uint32_t decimals, char separator,
+                                      char* out) {
+  FourDecimalsWriter writer(out);
+  if (negative) writer.Append('-');
+  const int wholeDigits = DigitCount(whole);
+  char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
+  WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
+  start[wholeDigits] = separator;
+  WriteDigitsBackwards(decimals, kPlaces, start + wholeDigits + 1 + kPlaces);
+  return writer.end();
+}
+
+VELMOR_ALWAYS_INLINE inline char* PictureText(bool negative, std::uint64_t whole, std::uint32_t decimals,
+                                              char separator, char* out) {
   static_assert(FourDecimalsText::kCapacity >= 1 + 8, "room for the sign and eight digits");
-  FourDecimalsWriter writer(text);
+  if (whole >= 100000000) [[unlikely]]
+    return LongPictureText(negative, whole, decimals, separator, out);
+  FourDecimalsWriter writer(out);
   writer.Extend(0)[0] = '-';
   writer.Extend(negative ? 1 : 0);
   const int wholeDigits = DigitCount(whole);
   char* const start = writer.Extend(static_cast<std::size_t>(wholeDigits + 1 + kPlaces));
-  if (whole < 100000000) {
-    const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
-    std::memcpy(start, &digits, 8);
-  } else {
-    WriteDigitsBackwards(whole, wholeDigits, start + wholeDigits);
-  }
+  const std::uint64_t digits = EightDigitsInWord(static_cast<std::uint32_t>(whole)) >> (8 * (8 - wholeDigits));
+  std::memcpy(start, &digits, 8);
   start[wholeDigits] = separator;
   const std::uint32_t upperPair = decimals / 100;
   std::memcpy(start + wholeDigits + 1, kPairs + 2 * upperPair, 2);
   std::memcpy(start + wholeDigits + 3, kPairs + 2 * (decimals - 100 * upperPair), 2);
+  return writer.end();
 }
 
 }  // namespace
@@ -225,32 +239,113 @@ std::string FormatFloat(std::string_view picture, const ExtendedBits& value, cha
 }
 
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) noexcept {
+  text.size_ = static_cast<std::uint8_t>(WriteFourDecimals(value, separator, text.chars_) - text.chars_);
+}
+
+char* format_paths::FourPlacesFromExactValue(const ExtendedBits& value, char separator, char* out) {
+  // |x| = significand * 2^(e - 63). From 2^-14 on, |x| is at least 0.00005, so it shows at
+  // least one unit and its sign; below 2^31 the value has at most ten digits before the
+  // point, and the 18-digit form stands within 2^-13 of a unit of the exact value.
+  constexpr int kSmallest = -14, kLargest = 30;
+  const int e = value.biasedExponent() - kExtendedBias;
+  if (!(value.significand & kExtendedIntegerBit) || e < kSmallest || e > kLargest) return nullptr;
+  // x * 10^4 exactly is below 2^78; its top 54 bits are enough to decide (the 24 below
+  // move the fraction by less than half the margin), split at the binary point, 9 to 53
+  // bits from the bottom.
+  const auto scaled = static_cast<std::uint64_t>(static_cast<UInt128>(value.significand) * 10000 >> 24);
+  const int point = 39 - e;
+  const std::uint64_t fraction = scaled & ((std::uint64_t{1} << point) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (point - 1);
+  // Within 2^-8 of a unit from a half (a half itself among them) the 18-digit form may
+  // round the other way: the digit form decides there.
+  const std::uint64_t margin = half >> 7;
+  if (fraction - (half - margin) <= 2 * margin) return nullptr;
+  const std::uint64_t units = (scaled >> point) + (fraction > half ? 1 : 0);
+  return PictureText(value.negative(), units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
+}
+
+namespace {
+
+// |x| = m * 2^(e - 168) with the 40-bit significand m (leading 1 included) and the exponent
+// byte e. Below 10^13 the 18-digit form of such a value shows its exact value rounded to four
+// places: at 40 bits none but a half itself comes within 10^-15 of a unit from a half, far
+// outside what the 18-digit reduction can move, and a half (at most 15 digits) it holds
+// exactly and rounds away from zero. So no margin is kept here.
+constexpr int kSmallestStored = 115, kLargestStored = 159;  // 2^-14 <= |x| < 2^31, as FourPlacesFromExactValue
+
+VELMOR_ALWAYS_INLINE inline bool InStoredRange(std::uint64_t word) {
+  const int e = static_cast<int>(word & 0xFF);
+  return e >= kSmallestStored && e <= kLargestStored;
+}
+
+// The text of a stored value in that range, given as its 48-bit word.
+VELMOR_ALWAYS_INLINE inline char* StoredText(std::uint64_t word, char separator, char* out) {
+  const std::uint64_t m = (std::uint64_t{1} << 39) | ((word >> 8) & ((std::uint64_t{1} << 39) - 1));
+  const int point = 168 - static_cast<int>(word & 0xFF);  // 9..53
+  // m * 10^4 is below 2^54; adding half a unit rounds halves away from zero.
+  const std::uint64_t units = (m * 10000 + (std::uint64_t{1} << (point - 1))) >> point;
+  return PictureText((word >> 47) & 1, units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
+}
+
+// The stored values outside that range, apart and called last so that the common case
+// needs no room on the stack.
+VELMOR_NOINLINE char* WriteWidenedFourDecimals(const Real6& value, char separator, char* out) {
+  return WriteFourDecimals(Real6ToExtendedBits(value), separator, out);
+}
+
+}  // namespace
+
+char* format_paths::FourPlacesOfStoredValue(const Real6& value, char separator, char* out) {
+  const std::uint64_t word = real6_detail::Load48(value);
+  return InStoredRange(word) ? StoredText(word, separator, out) : nullptr;
+}
+
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) noexcept {
+  const std::uint64_t word = real6_detail::Load48(value);
+  if (!InStoredRange(word)) return WriteWidenedFourDecimals(value, separator, out);
+  return StoredText(word, separator, out);
+}
+
+char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) noexcept {
+  if (char* const end = format_paths::FourPlacesFromExactValue(value, separator, out)) return end;
+  return format_paths::FourPlacesFromDigitForm(value, separator, out);
+}
+
+char* format_paths::FourPlacesFromDigitForm(const ExtendedBits& value, char separator, char* out) {
   // Patterns that are no valid operand show as NaN; denormals reach the zero text below.
   switch (Classify(value)) {
-    case ExtendedKind::Infinity: return FourDecimalsWriter(text).Append("INF");
+    case ExtendedKind::Infinity: {
+      FourDecimalsWriter writer(out);
+      writer.Append("INF");
+      return writer.end();
+    }
     case ExtendedKind::QuietNaN:
     case ExtendedKind::SignalingNaN:
-    case ExtendedKind::Unsupported: return FourDecimalsWriter(text).Append("NAN");
+    case ExtendedKind::Unsupported: {
+      FourDecimalsWriter writer(out);
+      writer.Append("NAN");
+      return writer.end();
+    }
     case ExtendedKind::Zero:
     case ExtendedKind::Normal:
     case ExtendedKind::Denormal: break;
   }
 
   const EighteenDigitForm form = EighteenDigits(value);
-  if (form.s == 0) return PictureText(false, 0, 0, separator, text);
+  if (form.s == 0) return PictureText(false, 0, 0, separator, out);
   // 10^18 and more take the exponent form. Rounding to
   // four places cannot carry a form into that range: it keeps all 18 digits from 10^13 on.
-  if (form.exponent > kFormDigits) return ExponentText(form, separator, text);
+  if (form.exponent > kFormDigits) return ExponentText(form, separator, out);
 
   // k = exponent + 4 digits are kept: the value in units of 10^-4.
   const int k = form.exponent + kPlaces;
-  if (k < 0) return PictureText(false, 0, 0, separator, text);  // below 0.00001: zero, without sign
+  if (k < 0) return PictureText(false, 0, 0, separator, out);  // below 0.00001: zero, without sign
   if (k >= kFormDigits) {                       // all 18 digits kept, zeros after them
     const int decimalsKept = kFormDigits - form.exponent;  // 0..4
     const std::uint64_t whole = form.s / kPowersOfTen[decimalsKept];
     const auto decimals = static_cast<std::uint32_t>(form.s % kPowersOfTen[decimalsKept] *
                                                       kPowersOfTen[kPlaces - decimalsKept]);
-    return PictureText(form.negative, whole, decimals, separator, text);
+    return PictureText(form.negative, whole, decimals, separator, out);
   }
   // The first dropped digit alone decides: 5 or more rounds the magnitude up. It is 5 or
   // more exactly when the dropped digits make at least half a unit, so adding that half
@@ -259,8 +354,7 @@ void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char 
   const int dropped = kFormDigits - k;  // 1..18
   const std::uint64_t half = 5 * kPowersOfTen[static_cast<std::size_t>(dropped - 1)];
   const std::uint64_t units = DivideByPowerOfTen(form.s + half, dropped);  // s + half < 2^61
-  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), separator,
-                     text);
+  return PictureText(form.negative, units / 10000, static_cast<std::uint32_t>(units % 10000), separator, out);
 }
 
 }  // namespace velmor

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/real6.h"
 #include "text/number_settings.h"
 
 namespace velmor {
@@ -49,12 +50,19 @@ class FourDecimalsText {
   friend bool operator==(const FourDecimalsText& a, const FourDecimalsText& b) { return a.view() == b.view(); }
 
  private:
-  friend class FourDecimalsWriter;
+  friend void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator) noexcept;
   char chars_[kCapacity] = {};
   std::uint8_t size_ = 0;
 };
 
 // FormatFloat("0.0000", value) into `text`, without the string.
 void FormatFourDecimals(const ExtendedBits& value, FourDecimalsText& text, char separator = DecimalSeparator) noexcept;
+
+// The same text written at `out`, where the caller keeps room for FourDecimalsText::kCapacity
+// characters (the writing may use all of them); returns the end of the text. For a text
+// that goes straight into a larger one, without a copy.
+char* WriteFourDecimals(const ExtendedBits& value, char separator, char* out) noexcept;
+// WriteFourDecimals of a stored value, widened: the text velmor-cli writes for D, x1, x2.
+char* WriteStoredFourDecimals(const Real6& value, char separator, char* out) noexcept;
 
 }  // namespace velmor

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "text/number_settings.h"
 #include "text/power_scaling.h"
+#include "text/read_paths.h"
 
 namespace velmor {
 namespace {
@@ -31,6 +32,9 @@ struct NumberText {
 
 // From 0, nineteen digits stay below 10^19 < 2^64: M * 10 + d cannot overflow on the way.
 constexpr std::size_t kDigitsWithoutOverflow = 19;
+
+// The longest text the short way reads: a sign and nine characters, digits and a separator.
+constexpr std::size_t kPlainLength = 10;
 
 // Reads the syntax; false when the text is no number.
 bool Parse(std::string_view text, char separator, NumberText& number) {
@@ -143,7 +147,85 @@ std::string ConvertErrorMessage(std::string_view text) {
   return message;
 }
 
+namespace {
+
+// read_paths::ReadPlainNumber, inlined into the readings below: its value then goes on in
+// registers rather than through memory.
+VELMOR_ALWAYS_INLINE inline bool ReadPlain(std::string_view text, char separator, ExtendedBits& value) {
+  // A blank as the separator would stand where the general syntax skips blanks. A longer
+  // text is left to the general syntax at once: it is more often one the short way would
+  // refuse at its end (an exponent, a twentieth digit), after a scan made in vain.
+  if ((separator == ' ') | (text.size() > kPlainLength)) return false;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end) return false;
+  // The sign is taken without a branch on which one, or none: each is as common as the other.
+  const bool negative = *p == '-';
+  p += (*p == '-') | (*p == '+');
+  // Digits are tried before the separator, as the general syntax tries them.
+  std::uint64_t m = 0;  // wraps past nineteen digits, which are then refused
+  std::size_t digits = 0;
+  const char* point = nullptr;
+  for (; p != end; ++p) {
+    const auto digit = static_cast<unsigned char>(*p - '0');
+    if (digit < 10) {
+      m = m * 10 + digit;
+      ++digits;
+    } else if (*p == separator && point == nullptr) {
+      point = p;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > kDigitsWithoutOverflow) return false;
+  const auto fraction = point ? static_cast<std::size_t>(end - point - 1) : std::size_t{0};
+  // Divide(M, 10^F). Nothing can fail: M is exact and 10^F a normal number. For M = 0 the
+  // quotient is +0 whatever F is; otherwise both operands are normal, and the division is
+  // taken as Divide takes two normal numbers.
+  Extended result = FromUnsigned(m);
+  if ((fraction != 0) & (m != 0)) {
+    ExtendedStatus ignored;
+    const ExtendedBits& x = result.bits();
+    const ExtendedBits& y = kPowersOfTenSmall[fraction].bits();
+    result = extended_detail::DivideSignificands(false, x.biasedExponent() - y.biasedExponent() + kExtendedBias,
+                                                 x.significand, y.significand, ignored);
+  }
+  if (negative) result = Negate(result);
+  value = result.bits();
+  return true;
+}
+
+}  // namespace
+
+bool read_paths::ReadPlainNumber(std::string_view text, char separator, ExtendedBits& value) {
+  return ReadPlain(text, separator, value);
+}
+
 bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value) {
+  return ReadPlain(text, separator, value) || read_paths::ReadAnyNumber(text, separator, value);
+}
+
+namespace {
+
+// TryStrToReal6 for the texts the short way leaves, apart and called last: the common case
+// then keeps its value in registers, with no room on the stack.
+VELMOR_NOINLINE bool ReadAnyIntoReal6(std::string_view text, char separator, Real6& destination) {
+  ExtendedBits value;
+  if (!read_paths::ReadAnyNumber(text, separator, value)) return false;
+  ExtendedToReal6(value, destination);
+  return true;
+}
+
+}  // namespace
+
+bool TryStrToReal6(std::string_view text, char separator, Real6& destination) {
+  ExtendedBits value;
+  if (!ReadPlain(text, separator, value)) return ReadAnyIntoReal6(text, separator, destination);
+  ExtendedToReal6(value, destination);
+  return true;
+}
+
+bool read_paths::ReadAnyNumber(std::string_view text, char separator, ExtendedBits& value) {
   NumberText number;
   if (!Parse(text, separator, number)) return false;
   const std::int64_t n =

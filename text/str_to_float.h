@@ -9,6 +9,7 @@
 
 #include "core/exceptions.h"
 #include "core/extended.h"
+#include "core/real6.h"
 #include "text/number_settings.h"
 
 namespace velmor {
@@ -41,6 +42,11 @@ ExtendedBits StrToFloatBits(std::string_view text, char separator = DecimalSepar
 // EConvertError (then `value` is left as it was). velmor-cli reads dirty files with it, where
 // a failure is as common as a number and is reported, not unwound.
 bool TryStrToFloatBits(std::string_view text, char separator, ExtendedBits& value);
+
+// TryStrToFloatBits, then the value stored into `destination` (ExtendedToReal6, which raises
+// EOverflow for a value too large for it): the solve command's reading and storing of a
+// coefficient in one step. False, with `destination` untouched, for a text that is no number.
+bool TryStrToReal6(std::string_view text, char separator, Real6& destination);
 
 // The message of the EConvertError that StrToFloat raises for `text`:
 // "'<text>' ist kein gültiger Fließkommawert", or "Format-Ergebnis länger als 4096 Zeichen"

@@ -63,10 +63,9 @@ char* PutVerdict(char* to, std::string_view verdict) {
 }
 
 // "ok", D, x1, x2 and the verdict. The line is the common case, millions of times in a run:
-// its fields are copied into room made once, rather than appended one by one.
-void AppendResultFields(const SolveCommandResult& result, std::string& out) {
-  // Put together on the stack, with room for the longest line: the numbers' whole buffers
-  // are copied (a copy of fixed size is a few moves), then the line is appended at once.
+// its fields are written straight into room on the stack made for the longest line, which
+// is then appended at once and the rest cut off again (a copy of fixed size is a few moves).
+void AppendResultFields(const SolveCommandDecision& decision, char separator, std::string& out) {
   constexpr std::size_t kLongestVerdict = 64;
   static_assert(command_texts::kDoubleRoot.size() <= kLongestVerdict &&
                 command_texts::kTwoRoots.size() <= kLongestVerdict &&
@@ -75,14 +74,12 @@ void AppendResultFields(const SolveCommandResult& result, std::string& out) {
   char* p = line;
   std::memcpy(p, texts::kOk.data(), texts::kOk.size());
   p += texts::kOk.size();
-  for (const FourDecimalsText* number : {&result.discriminant, &result.x1, &result.x2}) {
+  for (const Real6* value : decision.shown) {
     *p++ = kFieldSeparator;
-    std::memcpy(p, number->view().data(), FourDecimalsText::kCapacity);
-    p += number->view().size();
+    if (value) p = WriteStoredFourDecimals(*value, separator, p);
   }
   *p++ = kFieldSeparator;
-  p = PutVerdict(p, result.verdict);
-  // The whole room is appended and the rest cut off again, for the same reason.
+  p = PutVerdict(p, decision.verdict);
   const std::size_t start = out.size();
   out.append(line, sizeof line);
   out.resize(start + static_cast<std::size_t>(p - line));
@@ -165,19 +162,19 @@ void AppendSolveLine(std::string_view line, const SolveOptions& options, std::st
     AppendError(texts::kNotThreeFields, out);
   } else {
     try {
-      const SolveCommandResult result =
+      const SolveCommandDecision decision =
           TrySolveCommand(line.substr(0, first), line.substr(first + 1, second - first - 1),
                           line.substr(second + 1), values, options.formula, options.separator);
-      switch (result.kind) {
+      switch (decision.kind) {
         case SolveCommandResult::Kind::Hint:
           out.append(texts::kHint);
-          AppendMessageField(result.hint, out);
+          AppendMessageField(decision.hint, out);
           break;
         case SolveCommandResult::Kind::NotANumber:
-          AppendNotANumber(result.notANumber, out);
+          AppendNotANumber(decision.notANumber, out);
           break;
         case SolveCommandResult::Kind::Results:
-          AppendResultFields(result, out);
+          AppendResultFields(decision, options.separator, out);
           break;
       }
     } catch (const Exception& failure) {  // a value too large to store: rare enough to raise

@@ -5,6 +5,7 @@
 // solver's (tests/core); the windows and velmor-cli play the command's sessions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "command/solve_command.h"
@@ -83,7 +84,7 @@ TEST(SolveCommand, ReportingFormNamesTheTextTheRaisingFormRaises) {
   for (const auto& [a, b, c, failing] : {std::tuple{"x", "1", "1", "x"}, std::tuple{"1", "1,5.", "1", "1,5."},
                                          std::tuple{"1", "2", "", ""}}) {
     SolverValues tried = Untouched(), raised = Untouched();
-    const SolveCommandResult result = TrySolveCommand(a, b, c, tried, RootFormula::Sound, ',');
+    const SolveCommandDecision result = TrySolveCommand(a, b, c, tried, RootFormula::Sound, ',');
     EXPECT_EQ(result.kind, SolveCommandResult::Kind::NotANumber);
     EXPECT_EQ(result.notANumber, failing);
     EXPECT_THROW(RunSolveCommand(a, b, c, raised, RootFormula::Sound, ','), EConvertError);
@@ -92,6 +93,25 @@ TEST(SolveCommand, ReportingFormNamesTheTextTheRaisingFormRaises) {
   }
   SolverValues values;
   EXPECT_THROW(TrySolveCommand("1E39", "1", "1", values, RootFormula::Sound, ','), EOverflow);
+}
+
+// The reporting form names the stored values to show, in the order D, x1, x2, as the
+// raising form shows them: two roots both, a double root twice, no real root none.
+TEST(SolveCommand, ReportingFormNamesTheStoredValuesOfEachOutcome) {
+  SolverValues values;
+  using Shown = std::array<const Real6*, 3>;
+  SolveCommandDecision decision = TrySolveCommand("1", "-3", "2", values, RootFormula::Sound, ',');
+  EXPECT_EQ(decision.verdict, command_texts::kTwoRoots);
+  EXPECT_EQ(decision.shown, (Shown{&values.D, &values.x1, &values.x2}));
+  decision = TrySolveCommand("1", "2", "1", values, RootFormula::Sound, ',');
+  EXPECT_EQ(decision.verdict, command_texts::kDoubleRoot);
+  EXPECT_EQ(decision.shown, (Shown{&values.D, &values.x1, &values.x1}));
+  decision = TrySolveCommand("1", "0", "1", values, RootFormula::Sound, ',');
+  EXPECT_EQ(decision.verdict, command_texts::kNoRealRoot);
+  EXPECT_EQ(decision.shown, (Shown{&values.D, nullptr, nullptr}));
+  decision = TrySolveCommand("0", "1", "1", values, RootFormula::Sound, ',');
+  EXPECT_EQ(decision.kind, SolveCommandResult::Kind::Hint);
+  EXPECT_EQ(decision.shown, (Shown{}));
 }
 
 // Each outcome's texts: two roots both shown, a double root twice, no real root with empty

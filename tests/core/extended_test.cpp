@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "core/exceptions.h"
 #include "core/extended.h"
@@ -215,6 +217,54 @@ TEST(Extended, FailureFlagsRaiseInTheirOrder) {
   EXPECT_THROW(RaiseOnFailureFlags({kOverflow | kInexact}), EOverflow);
   EXPECT_THROW(RaiseOnFailureFlags({kZeroDivide | kOverflow}), EZeroDivide);
   EXPECT_THROW(RaiseOnFailureFlags({kInvalid | kZeroDivide}), EInvalidOp);
+}
+
+// The sum of one sign against the general addition, bit for bit and flag for flag: equal
+// exponents, exponents 63 and 64 apart (the last pair the quick way takes, the first it
+// leaves), significands of all ones that carry into the next binade, the top of the range
+// where that carry overflows, and denormals, zeros, infinities and NaNs that it leaves to
+// the general way.
+TEST(Extended, AddOfOneSignAddsAsAddDoes) {
+  std::mt19937_64 random(1102);
+  const std::uint64_t ones = ~std::uint64_t{0}, top = std::uint64_t{1} << 63;
+  std::vector<std::uint64_t> significands = {top, top + 1, ones, ones - 1, top | (ones >> 40), ones << 24};
+  for (int i = 0; i < 40; ++i) significands.push_back(random() | top);
+  std::vector<int> exponents = {1, 2, 3, 0x3FFE, 0x3FFF, 0x4000, 0x7FFC, 0x7FFD, 0x7FFE};
+  for (int i = 0; i < 10; ++i) exponents.push_back(1 + static_cast<int>(random() % 0x7FFD));
+  std::vector<ExtendedBits> operands;
+  for (int e : exponents)
+    for (std::uint64_t m : significands) operands.push_back({m, static_cast<std::uint16_t>(e)});
+  std::vector<std::pair<ExtendedBits, ExtendedBits>> pairs;
+  for (const ExtendedBits& a : operands) {
+    for (int distance : {0, 1, 2, 31, 62, 63, 64, 65, 200}) {
+      const int e = a.biasedExponent() - distance;
+      if (e < 1) continue;
+      for (int i = 0; i < 4; ++i)
+        pairs.push_back({a, ExtendedBits{significands[random() % significands.size()], static_cast<std::uint16_t>(e)}});
+    }
+  }
+  for (const ExtendedBits& special : {ExtendedBits{0, 0}, ExtendedBits{1, 0}, ExtendedBits{ones >> 1, 0},
+                                      ExtendedBits{top, 0x7FFF}, ExtendedBits{ones, 0x7FFF}, ExtendedBits{top >> 1, 0x3FFF}})
+    for (const ExtendedBits& a : operands) pairs.push_back({a, special});
+  int failures = 0;
+  for (auto [a, b] : pairs) {
+    for (bool negative : {false, true}) {
+      for (bool swapped : {false, true}) {
+        ExtendedBits x = swapped ? b : a, y = swapped ? a : b;
+        if (negative) {
+          x.signExponent |= 0x8000;
+          y.signExponent |= 0x8000;
+        }
+        ExtendedStatus quick{kDenormalOperand}, general{kDenormalOperand};
+        const Extended got = AddOfOneSign(Extended(x), Extended(y), quick);
+        const Extended want = Add(Extended(x), Extended(y), general);
+        if ((got.bits() != want.bits() || quick.flags != general.flags) && ++failures <= 10)
+          ADD_FAILURE() << std::hex << x.signExponent << ':' << x.significand << " + " << y.signExponent << ':'
+                        << y.significand;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

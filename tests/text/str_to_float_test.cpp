@@ -144,10 +144,12 @@ TEST_F(StrToFloatTest, ScalesByThreeFactorsInTurn) {
 // The reporting form is the same conversion: the same value, or false exactly where the
 // raising form raises, and then ConvertErrorMessage is the message it raises, which is
 // ComposeMessage's for the one pattern.
+// The reporting form, and the form that stores straight into a Real6, agree with the raising one.
 TEST_F(StrToFloatTest, ReportingFormAgreesWithTheRaisingForm) {
   std::mt19937_64 random(17);
   const std::string alphabet = "0123456789,.+-eE x\t\xff\xc3\xb6";
-  std::vector<std::string> texts = {"", " ", "5", "-,", "1E4999", "1,1E4932", "abc", "1\xff",
+  std::vector<std::string> texts = {"", " ", "5", "-,", "1E4999", "1,1E4932", "abc", "1\xff", "1E39", "-1,7014118346039186E38",
+                                    "-0", "1099511627777", "-1099511627777", "18446744073709551615", "1E-40",
                                     std::string(4061, 'x'), std::string(4062, 'x'),
                                     std::string(4061, '1') + "x", std::string(4060, '1') + "\xc3\xb6x",
                                     std::string(1400, ' ') + "\xe2\x82\xac" + std::string(2000, '\x80')};
@@ -162,6 +164,27 @@ TEST_F(StrToFloatTest, ReportingFormAgreesWithTheRaisingForm) {
     ExtendedBits value{0x1234, 0x5678};
     const bool read = TryStrToFloatBits(text, ',', value);
     ASSERT_EQ(read, raised.empty()) << text;
+    // Reading straight into a store: the same six bytes as storing the value read, the same
+    // EOverflow where that fails, and the store left alone on a failure.
+    const Real6 before{{1, 2, 3, 4, 5, 6}};
+    Real6 direct = before, stepwise = before;
+    bool directOverflow = false, stepwiseOverflow = false;
+    bool directRead = false;
+    try {
+      directRead = TryStrToReal6(text, ',', direct);
+    } catch (const EOverflow&) {
+      directOverflow = true;
+    }
+    if (read) {
+      try {
+        ExtendedToReal6(value, stepwise);
+      } catch (const EOverflow&) {
+        stepwiseOverflow = true;
+      }
+    }
+    EXPECT_EQ(directRead || directOverflow, read) << text;
+    EXPECT_EQ(directOverflow, stepwiseOverflow) << text;
+    EXPECT_EQ(direct, stepwise) << text;
     if (read) {
       EXPECT_EQ(value, StrToFloatBits(text, ',')) << text;
       continue;
