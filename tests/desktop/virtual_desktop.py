@@ -32,6 +32,10 @@ class MissingTool(DesktopError):
     """A tool the desktop needs is not installed."""
 
 
+class _EndedEarly(DesktopError):
+    """The process closed the pipe before it wrote its line."""
+
+
 def _die_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
 
@@ -46,7 +50,7 @@ def _read_line(stream_fd, timeout, what):
             raise DesktopError(f"{what}: no answer within {timeout} s")
         chunk = os.read(stream_fd, 256)
         if not chunk:
-            raise DesktopError(f"{what}: ended before it answered")
+            raise _EndedEarly(f"{what}: ended before it answered")
         data += chunk
     return data.decode().strip()
 
@@ -138,8 +142,13 @@ class VirtualDesktop:
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
     def _start_x_server(self):
-        """Starts Xvfb on a free display and returns the display's name once it serves."""
+        """Starts Xvfb on a free display and returns the display's name once it serves.
+
+        Desktop tests run in parallel, also from other roots of the same machine, and may pick
+        the same free number at the same moment; the server that loses ends at once, and this
+        one then tries the next number."""
         number = self.FIRST_DISPLAY
+        errors_path = os.path.join(self.folder, "xvfb-errors")
         for _ in range(self.DISPLAY_ATTEMPTS):
             while _display_in_use(number):
                 number += 1
@@ -148,28 +157,32 @@ class VirtualDesktop:
                 # -noreset: the server would otherwise reset whenever its last client leaves
                 # (each program of a session, the accessibility bus) and refuse the clients that
                 # come during the reset.
-                xvfb = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                                   self.screen, "-nolisten", "tcp", "-noreset"], env=dict(os.environ),
-                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                with open(errors_path, "wb") as errors:
+                    xvfb = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                                       self.screen, "-nolisten", "tcp", "-noreset"], env=dict(os.environ),
+                                      pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors)
                 os.close(write_end)
                 write_end = None
                 try:
                     _read_line(read_end, self.start_timeout, "Xvfb")
                     self._servers.append(xvfb)
                     return f":{number}"
-                except DesktopError as error:
-                    # A server that lost the display to another one closes the pipe as it
-                    # exits; it may not have exited yet when the pipe reads empty.
+                except _EndedEarly:
+                    # The server closes the pipe on its way out, a moment before it can be
+                    # reaped: wait for its end rather than take it for a server that hangs.
                     try:
-                        xvfb.wait(timeout=5)
+                        xvfb.wait(timeout=self.start_timeout)
                     except subprocess.TimeoutExpired:
-                        raise error from None
-                    number += 1  # another server took the display first: try the next one
+                        raise DesktopError(f"Xvfb on :{number} closed its pipe but did not end") from None
+                    number += 1  # another server took the display first
             finally:
                 os.close(read_end)
                 if write_end is not None:
                     os.close(write_end)
-        raise DesktopError(f"Xvfb found no free display in {self.DISPLAY_ATTEMPTS} attempts")
+        with open(errors_path, "rb") as errors:
+            last = errors.read().decode(errors="replace").strip().splitlines()[-3:]
+        raise DesktopError(f"Xvfb found no free display in {self.DISPLAY_ATTEMPTS} attempts; "
+                           f"the last one said: {' / '.join(last)}")
 
     def spawn(self, argv, env, **kwargs):
         """Starts a process that dies with the test and is killed when the desktop closes."""
