@@ -12,6 +12,7 @@ import sys
 import time
 import zipfile
 
+sys.dont_write_bytecode = True  # nothing is written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from windows_text import windows_text  # noqa: E402
 
